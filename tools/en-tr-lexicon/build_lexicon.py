@@ -12,7 +12,9 @@ src/words-*.txt   lemma|class|meaning|case|extra   (hand-written translations)
                   "2=a:xxx" alternative reading stored under key "word(2)",
                   "pl" the English noun is itself plural, "neg" negative verb,
                   "v=stem:case" on a noun or adjective: the Turkish verb its
-                  English verb use takes (fired, raining, owns, dreaming)
+                  English verb use takes (fired, raining, owns, dreaming),
+                  "form" an inflected form kept as an entry of its own
+                  (bigger, hours): not listed in the look-up window
 src/irregular-verbs.txt, src/irregular-nouns.txt, src/contractions.txt
 
 The English word analysis of the engine finds "walks", "walked", "loved",
@@ -301,7 +303,9 @@ def verb_f6(meaning, case, tense="1"):
     return cls + tense + ((case * 2) if case else "..")
 
 
-def main():
+def build():
+    """All generated lines, by output file, and the origin of every key (the
+    lemma an inflected form belongs to, or the source line of a lemma)."""
     entries = read_word_lists()
     taken = hand_keys()
     files = collections.OrderedDict((k, []) for k in (
@@ -339,9 +343,11 @@ def main():
     target = {"n": "lexicon-nouns.txt", "v": "lexicon-verbs.txt",
               "a": "lexicon-adjectives.txt", "r": "lexicon-adverbs.txt",
               "i": "irregular-forms.txt", "p": "irregular-forms.txt"}
-    # 1. lemma entries
+    # 1. lemma entries; KOD "*" lists a head word in the look-up window and
+    # the word demos, so inflected forms ("form") and contractions go without
     for e in entries:
         lem, m = e["lemma"], e["meaning"]
+        kod = "" if "form" in e["extras"] else "*"
         f4 = f5 = ""
         alt = None
         for x in e["extras"]:
@@ -361,19 +367,19 @@ def main():
                 f7 = "s" + pc[1][-1]
                 if pc[1].startswith("s") and len(pc[1]) == 2:
                     code = "..FF.N"
-            line = rec(lem, code, "*", m, "", "", "", f7)
+            line = rec(lem, code, kod, m, "", "", "", f7)
         elif e["cls"] == "v":
             code = "..PPN." if "neg" in e["extras"] else "..PP.."
-            line = rec(lem, code, "*", m, f4, f5, verb_f6(m, e["case"]))
+            line = rec(lem, code, kod, m, f4, f5, verb_f6(m, e["case"]))
         elif e["cls"] == "i":  # an -ing form the suffix cutting misses
             line = rec(lem, "..PI..", "", m, "", "", verb_f6(m, e["case"]))
         elif e["cls"] == "p":  # a past form; extra "stem=..." names the English stem
             stem = [x[5:] for x in e["extras"] if x.startswith("stem=")]
             line = rec(lem, "..PP5.", "", m, stem[0] if stem else "", "", verb_f6(m, e["case"], "2"))
         elif e["cls"] == "a":
-            line = rec(lem, "..VV..", "*", m)
+            line = rec(lem, "..VV..", kod, m)
         else:
-            line = rec(lem, "..U8..", "*", m)
+            line = rec(lem, "..U8..", kod, m)
         add(target[e["cls"]], line, e["where"])
         if alt:
             acls, ameaning = alt.split(":", 1)
@@ -544,11 +550,16 @@ def main():
     # 6. contractions: meaning = first word, field 4 = second word
     for row in read_pairs("contractions.txt"):
         c, a, b = row[0], row[1], row[2]
-        add("contractions.txt", rec(c, "..99..", "*", a, b), "contractions")
+        add("contractions.txt", rec(c, "..99..", "", a, b), "contractions")
         cap = c[0].upper() + c[1:]
         if cap != c:
             add("contractions.txt", rec(cap, "..99..", "", a[0].upper() + a[1:], b), "contractions")
 
+    return files, keys, len(entries), taken
+
+
+def main():
+    files, keys, n_lemmas, taken = build()
     headers = {
         "lexicon-nouns.txt": "nouns (class FF; FF1 = the English word is itself plural)",
         "lexicon-verbs.txt": "verbs (class PP)",
@@ -580,7 +591,7 @@ def main():
         else:
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
-    print("generated %d entries (%d lemmas); %d hand-written keys" % (total, len(entries), len(taken)))
+    print("generated %d entries (%d lemmas); %d hand-written keys" % (total, n_lemmas, len(taken)))
 
 
 if __name__ == "__main__":

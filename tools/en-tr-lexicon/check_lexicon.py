@@ -31,8 +31,12 @@ WORD = re.compile(r"[A-Za-z0-9'\-_$*€£ÇĞÖÜİŞçéğöüış]+")
 
 
 def load():
+    """Word entries of data/en-tr/ (the grammar rule files are left out:
+    their meanings are templates, not Turkish words)."""
     entries = {}
     for path in sorted(glob.glob(os.path.join(ROOT, "data", "en-tr", "*.txt"))):
+        if os.path.basename(path).startswith("rules-"):
+            continue
         with open(path, encoding="utf-8") as f:
             for line in f:
                 line = line.rstrip("\n")
