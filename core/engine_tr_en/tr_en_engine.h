@@ -167,6 +167,7 @@ private:
     void ChooseTrPreposition(std::size_t i);
     void ThreeWordConstructions();
     void TwoWordConstructions();
+    void JoinTrCompoundVerbs();
 
     // Transfer helpers.
     std::string Pattern2(std::size_t i) const;

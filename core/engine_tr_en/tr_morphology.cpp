@@ -2,6 +2,8 @@
 // and a suffix text; the suffix entries ("Z+" keys) give the per-word codes
 // (Katek, Katek2, Katek3) and the class letters the transfer reads.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/engine_tr_en/tr_en_engine.h"
 #include "core/engine_tr_en/tr_tables.h"
@@ -73,6 +75,42 @@ void TrEnEngine::AnalyseTrWords() {
             SetAt(e.YING, 1, 't');
             SetAt(e.YING, 2, 'C');
             TrFoundFlag = true;
+        }
+    }
+    JoinTrCompoundVerbs();
+}
+
+void TrEnEngine::JoinTrCompoundVerbs() {
+    // A word followed by a light verb (tamir ediyor, geç kaldı, şarkı
+    // söyledi) is one verb when "word_stem" is a key. The verb's stem may be
+    // the changed form (ed for et, söyl for söyle) or ol(1).
+    auto stems = [](std::string s) {
+        std::vector<std::string> out;
+        if (EndsWith(s, "(1)")) s.resize(s.size() - 3);
+        out.push_back(s);
+        if (s.empty()) return out;
+        static const std::pair<char, char> kSoft[] = {{'d', 't'}, {'b', 'p'}, {'c', '\xE7'}, {'\xF0', 'k'}};
+        for (auto [soft, hard] : kSoft)
+            if (s.back() == soft) out.push_back(s.substr(0, s.size() - 1) + hard);
+        out.push_back(s + "e");
+        out.push_back(s + "a");
+        return out;
+    };
+    for (std::size_t i = 1; i < TrWordCount; ++i) {
+        if (W(i).empty() || W(i)[0] == '*' || Contains(W(i), "_") || At(E(i + 1).EK, 3) != 'P') continue;
+        std::string stem = S(i + 1).empty() ? E(i + 1).key : S(i + 1);
+        for (const std::string& v : stems(stem)) {
+            std::string key = W(i) + "_" + v;
+            if (key.size() >= kKeyMax || !LookupTrEntry(key, 1)) continue;
+            DecodeTrEntry(Target::Slot, i);
+            W(i) = Cut(W(i) + "_" + W(i + 1), kSlotMax);
+            S(i) = key;
+            X(i) = X(i + 1);
+            K1(i) = K1(i + 1);
+            K2(i) = K2(i + 1);
+            K3(i) = K3(i + 1);
+            RemoveTrWord(i + 1);
+            break;
         }
     }
 }

@@ -1,0 +1,212 @@
+#!/usr/bin/env python3
+"""Writes data/tr-en/lexicon-compound-verbs.txt: verbs made of a word and a
+light verb (tamir et- "repair", geç kal- "be late", şarkı söyle- "sing").
+
+usage: gen_compounds.py DATA_DIR
+The analyser joins a word with the verb after it when the key
+"word_verbstem" exists (the verb stem as the dictionary writes it: et, ol,
+yap ...), so one key per compound covers every inflection of the verb.
+Keys that another file already holds are left out.
+"""
+import glob
+import os
+import sys
+
+OUT = sys.argv[1]
+
+IRREGULAR = dict(p.split(':') for p in """
+be:was become:became bring:brought buy:bought catch:caught come:came do:did drink:drank drive:drove
+eat:ate fall:fell feel:felt fight:fought find:found get:got give:gave go:went have:had hear:heard
+hold:held keep:kept know:knew leave:left let:let lie:lied make:made mean:meant meet:met pay:paid
+put:put ride:rode run:ran say:said see:saw sell:sold send:sent set:set shake:shook sing:sang sit:sat
+sleep:slept speak:spoke spend:spent stand:stood swear:swore swim:swam take:took teach:taught tell:told
+think:thought throw:threw understand:understood wake:woke wear:wore win:won write:wrote forgive:forgave
+""".split())
+DOUBLE = {'plan', 'stop', 'shop', 'drop', 'chat', 'nod', 'beg', 'rob', 'hug', 'jog', 'admit', 'regret',
+          'prefer', 'permit', 'ship'}
+
+
+def past(eng):
+    head, _, rest = eng.partition('_')
+    tail = '_' + rest if rest else ''
+    if head in IRREGULAR:
+        return IRREGULAR[head] + tail
+    if head in DOUBLE:
+        return head + head[-1] + 'ed' + tail
+    if head.endswith('e'):
+        return head + 'd' + tail
+    if head.endswith('y') and head[-2:-1] not in ('a', 'e', 'o', 'u'):
+        return head[:-1] + 'ied' + tail
+    return head + 'ed' + tail
+
+
+# word light-verb : English (multi-word English joined by "_"), optional
+# particle written after the object ("_at": göz at- "glance at").
+COMPOUNDS = """
+acele et:hurry
+alay et:make_fun:_of
+alışveriş yap:go_shopping
+ara ver:take_a_break
+araba sür:drive
+aşık ol:fall_in_love:_with
+bahis oyna:bet
+banyo yap:take_a_bath
+başa çık:cope:_with
+başarılı ol:succeed
+cevap ver:answer
+dans et:dance
+dikkat et:be_careful
+dikkatli ol:be_careful
+duş al:take_a_shower
+egzersiz yap:exercise
+elde et:get
+emin ol:be_sure
+endişe et:worry
+fark et:notice
+fotoğraf çek:take_pictures
+geri al:take_back
+geri ara:call_back
+geri dön:come_back
+geri gel:come_back
+geri getir:bring_back
+geri git:go_back
+geri ver:give_back
+geç kal:be_late
+gitar çal:play_the_guitar
+göz at:take_a_look:_at
+hak et:deserve
+hasta ol:get_sick
+hata yap:make_a_mistake
+haber ver:let_know
+hayal et:imagine
+hayal kur:dream
+hayatta kal:survive
+hazır ol:be_ready
+hile yap:cheat
+hizmet et:serve
+iddia et:claim
+idare et:manage
+ikna et:persuade
+imza at:sign
+imzala:sign
+inkar et:deny
+inkâr et:deny
+intikam al:take_revenge
+iptal et:cancel
+istifa et:resign
+itaat et:obey
+itiraf et:confess
+itiraz et:object
+izin ver:allow
+kahvaltı yap:have_breakfast
+kamp yap:camp
+karar ver:decide
+kavga et:fight
+kayıt ol:register
+keman çal:play_the_violin
+kontrol et:check
+merak et:wonder
+mezun ol:graduate
+mola ver:take_a_break
+memnun ol:be_glad
+mücadele et:struggle
+nefes al:breathe
+nefret et:hate
+not al:take_notes
+ortaya çık:appear
+oy ver:vote
+önem ver:care:_about
+ödünç al:borrow
+ödünç ver:lend
+park et:park
+piknik yap:have_a_picnic
+piyano çal:play_the_piano
+plan yap:plan
+pişman ol:regret
+pratik yap:practice
+protesto et:protest
+razı ol:agree
+rezervasyon yap:book
+rica et:ask
+sahip ol:own
+sakin ol:calm_down
+seyahat et:travel
+sessiz ol:be_quiet
+sessiz kal:keep_quiet
+sigara iç:smoke
+sipariş et:order
+sipariş ver:order
+sohbet et:chat
+söz ver:promise
+spor yap:exercise
+sürpriz yap:surprise
+şaka yap:joke
+şarkı söyle:sing
+şikayet et:complain
+şikâyet et:complain
+şüphe et:suspect
+takip et:follow
+tahmin et:guess
+tamir et:fix
+tatil yap:go_on_vacation
+tavsiye et:recommend
+tebrik et:congratulate
+tedavi et:treat
+tehdit et:threaten
+tekrar et:repeat
+telefon et:call
+temizlik yap:clean_up
+teslim et:deliver
+teslim ol:surrender
+teşekkür et:thank
+teşvik et:encourage
+terk et:leave
+tercih et:prefer
+test et:test
+tıraş ol:shave
+ısrar et:insist
+yalan söyle:lie
+yardım et:help
+yardımcı ol:help
+yemek pişir:cook
+yemek yap:cook
+yemek ye:eat
+yemin et:swear
+yok et:destroy
+yüz yüze gel:meet
+zarar ver:hurt
+ziyaret et:visit
+"""
+
+existing = set()
+for fn in glob.glob(os.path.join(OUT, '*.txt')):
+    if fn.endswith('lexicon-compound-verbs.txt'):
+        continue
+    for line in open(fn, encoding='utf-8'):
+        if line.strip() and not line.startswith('#'):
+            existing.add(line.split(';', 1)[0])
+
+rows = {}
+for line in COMPOUNDS.strip().splitlines():
+    turkish, eng, *particle = line.split(':')
+    words = turkish.split()
+    if len(words) < 2:
+        continue  # a one-word verb belongs to the main lexicon
+    key = '_'.join(words)
+    if key in existing or key in rows:
+        continue
+    rows[key] = ';'.join([key, '..PP..', '', eng, past(eng), particle[0] if particle else '', '', '', '',
+                          'word + light verb'])
+
+HDR = """# Verbs made of a word and a light verb: tamir et- (repair), geç kal- (be
+# late), şarkı söyle- (sing). Generated by tools/tr-en-grammar/gen_compounds.py.
+# The analyser joins the word with the following verb when "word_verbstem"
+# is a key; the verb's suffix then belongs to the joined verb.
+# Fields: key;EK;KOD;ING;YAD;YED;DING;YING;YYING;YDEK
+#  EK "..PP..": a verb;  ING English ("_" joins words);  YAD past form;
+#  YED particle written after the object ("_at")
+"""
+with open(os.path.join(OUT, 'lexicon-compound-verbs.txt'), 'w', encoding='utf-8') as f:
+    f.write(HDR)
+    for k in sorted(rows):
+        f.write(rows[k] + '\n')
