@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/maintenance/word_records.h"
 #include "core/text/cp1254.h"
 #include "core/text/split.h"
 
@@ -40,7 +41,7 @@ std::vector<WordPair> BuildDictionaryPairs(const store::DictionaryStore& store, 
     const std::size_t fields_wanted = en ? store::kEnTrFieldCount : store::kTrEnFieldCount;
     std::vector<WordPair> pairs;
     if (keys.size() <= 1) return pairs;
-    for (std::size_t i = en ? kEnglishDemoStart : kTurkishDemoStart; i + 1 < keys.size(); ++i) {
+    for (std::size_t i = maintenance::FirstWordRecordIndex(keys); i + 1 < keys.size(); ++i) {
         std::string_view record = records[i];
         if (record.find(";*;") == std::string_view::npos) continue;
         std::vector<std::string_view> f = text::SplitViews(record, ';');

@@ -20,10 +20,6 @@ struct WordPair {
     bool operator==(const WordPair&) const = default;
 };
 
-/// First record number the dictionary walk starts at.
-inline constexpr std::size_t kEnglishDemoStart = 12500;
-inline constexpr std::size_t kTurkishDemoStart = 9500;
-
 /// The Turkish infinitive ending an English-Turkish verb record gets from the
 /// first character of its ".YING" field: "mek", "mak" or nothing.
 std::string_view EnglishRecordInfinitive(std::string_view ying_field);
@@ -34,8 +30,9 @@ std::string_view EnglishRecordInfinitive(std::string_view ying_field);
 std::string_view TurkishStemInfinitive(std::string_view stem);
 
 /// Pairs from the demo-marked records (records holding ";*;") of the
-/// English-Turkish (from 12500) or Turkish-English (from 9500) dictionary,
-/// up to but excluding the last entry (the closing line). Verbs get their
+/// English-Turkish or Turkish-English dictionary, from where its word records
+/// begin (maintenance::FirstWordRecordIndex) up to but excluding the last
+/// entry (the closing line). Verbs get their
 /// Turkish infinitive ending. Empty when the key list has at most one entry.
 std::vector<WordPair> BuildDictionaryPairs(const store::DictionaryStore& store, Direction direction);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/maintenance/word_records.h"
 #include "core/text/cp1254.h"
 #include "core/text/search.h"
 #include "core/text/split.h"
@@ -24,8 +25,8 @@ std::size_t Fields(LookupDictionary w) {
 
 }  // namespace
 
-std::size_t LookupStartIndex(LookupDictionary which) {
-    return which == LookupDictionary::EnTr ? 12500 : 9600;
+std::size_t LookupStartIndex(const store::DictionaryStore& store, LookupDictionary which) {
+    return FirstWordRecordIndex(Keys(store, which));
 }
 
 std::string_view NoDictionaryMessage(LookupDictionary which) {
@@ -41,7 +42,7 @@ std::vector<std::string> BuildLookupWords(const store::DictionaryStore& store, L
     if (!HasLookupDictionary(store, which)) return words;
     const store::StringList& keys = Keys(store, which);
     const store::StringList& records = Records(store, which);
-    for (std::size_t i = LookupStartIndex(which); i < keys.size(); ++i) {
+    for (std::size_t i = LookupStartIndex(store, which); i < keys.size(); ++i) {
         std::string_view record = records[i];
         if (text::CountFields(record, ';') != Fields(which)) continue;
         std::vector<std::string_view> f = text::SplitViews(record, ';');

@@ -19,8 +19,10 @@ enum class LookupDictionary { EnTr, TrEn };
 /// TranslateEnToTr / TranslateTrToEn).
 using Translator = std::function<std::string(std::string_view)>;
 
-/// First store index the window lists: 12500 (English) / 9600 (Turkish).
-std::size_t LookupStartIndex(LookupDictionary which);
+/// First store index the window lists: where the word records of the
+/// dictionary begin (FirstWordRecordIndex); the rule records before it are
+/// never listed.
+std::size_t LookupStartIndex(const store::DictionaryStore& store, LookupDictionary which);
 
 /// "Ingilizce SÖZLÜK  Yok!" / "Türkçe  SÖZLÜK  Yok!", shown when the
 /// dictionary has fewer than 3 entries.
@@ -29,8 +31,8 @@ std::string_view NoDictionaryMessage(LookupDictionary which);
 /// True when the dictionary is big enough for the window to start.
 bool HasLookupDictionary(const store::DictionaryStore& store, LookupDictionary which);
 
-/// LookupWords: the keys from the start index on whose record has the full
-/// field count and whose "KOD" field starts with "*".
+/// LookupWords: the keys from the start index to the last whose record has
+/// the full field count and whose "KOD" field starts with "*".
 std::vector<std::string> BuildLookupWords(const store::DictionaryStore& store, LookupDictionary which);
 
 /// The meaning of `word` (trimmed): "ING" plus "," and the last field when

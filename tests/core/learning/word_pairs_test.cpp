@@ -9,18 +9,19 @@ namespace {
 using testing::Cp;
 using testing::Utf8;
 
-// A store with `filler` unmarked entries (header first) before `tail`
-// (key;record lines in UTF-8), then the closing line.
-store::DictionaryStore Store(Direction d, std::size_t filler, const std::vector<std::string>& tail) {
+// A store of the header, three demo-marked rule records (upper-case and
+// symbol keys, which sort before every word), `tail` (key;record lines in
+// UTF-8, in key order) and the closing line.
+store::DictionaryStore Store(Direction d, const std::vector<std::string>& tail) {
     store::DictionaryStore s;
     const bool en = d == Direction::EnglishFirst;
     auto& keys = en ? s.EnTrKeys : s.TrEnKeys;
     auto& records = en ? s.EnTrRecords : s.TrEnRecords;
     keys.push_back("!!!!");
     records.push_back("..XX..;;h;;;;;");
-    for (std::size_t i = 1; i < filler; ++i) {
-        keys.push_back("a" + std::to_string(100000 + i));
-        records.push_back(en ? "..FF..;;x;;;;;" : "..FF..;;x;;;;;;");
+    for (std::string_view rule : {"*01", "R1_FF", "V_PP"}) {
+        keys.push_back(rule);
+        records.push_back(en ? "..PP..;*;x;;;1;;" : "..PP..;*;x;;;;;;");
     }
     for (const std::string& line : tail) {
         std::string cp = Cp(line);
@@ -39,20 +40,19 @@ std::vector<std::string> Utf8Pairs(const std::vector<WordPair>& pairs) {
 }
 
 TEST(BuildDictionaryPairs, EnglishFirstMarkedRecordsWithInfinitives) {
-    store::DictionaryStore s = Store(Direction::EnglishFirst, 12500,
+    store::DictionaryStore s = Store(Direction::EnglishFirst,
                                      {"ask;..PP..;*;sor;;;=;;", "book;..FF..;*; kitap ;;;;;", "buy;..PP..;*;al;;;3;;",
                                       "come;..PP..;*;gel;;;2x;;", "dog;..FF..;;köpek;;;;;", "eat;..PP..;*;ye;;;;;",
                                       "odd;x;*;a", "zero;..FF..;*;   ;;;;;"});
     EXPECT_EQ(Utf8Pairs(BuildDictionaryPairs(s, Direction::EnglishFirst)),
               (std::vector<std::string>{"ask|sormak", "book|kitap", "buy|almak", "come|gelmek", "eat|ye", "odd|x;*;a"}));
-    // Below record 12500 nothing is taken.
-    store::DictionaryStore small = Store(Direction::EnglishFirst, 12000, {"ask;..PP..;*;sor;;;=;;"});
-    EXPECT_TRUE(BuildDictionaryPairs(small, Direction::EnglishFirst).empty());
+    // Rule records alone give no pairs.
+    EXPECT_TRUE(BuildDictionaryPairs(Store(Direction::EnglishFirst, {}), Direction::EnglishFirst).empty());
     EXPECT_TRUE(BuildDictionaryPairs(store::DictionaryStore{}, Direction::EnglishFirst).empty());
 }
 
 TEST(BuildDictionaryPairs, TurkishFirstStemsGetTheirInfinitive) {
-    store::DictionaryStore s = Store(Direction::TurkishFirst, 9500,
+    store::DictionaryStore s = Store(Direction::TurkishFirst,
                                      {"gel;..PP..;*;come;;;;;;", "kalk;..PP..;*;stand up;;;;;;", "oku;..PP..;*;read;;;;;;",
                                       "su;..FF..;*; water;;;;;;", "yaz;..PP..;*;write;;;;;;"});
     EXPECT_EQ(Utf8Pairs(BuildDictionaryPairs(s, Direction::TurkishFirst)),

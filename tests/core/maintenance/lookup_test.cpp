@@ -2,6 +2,7 @@
 
 #include "core/maintenance/listing_tools.h"
 #include "core/maintenance/lookup.h"
+#include "core/maintenance/word_records.h"
 #include "tests/support/fixtures.h"
 
 namespace zelmor::maintenance {
@@ -10,46 +11,48 @@ namespace {
 using testing::Cp;
 using testing::Utf8;
 
-// A store whose first `filler` entries are unmarked words, followed by the
-// given lines (key;record, UTF-8), all in key order.
-store::DictionaryStore BigStore(LookupDictionary which, std::size_t filler, const std::vector<std::string>& tail) {
-    store::DictionaryStore s;
-    auto& keys = which == LookupDictionary::EnTr ? s.EnTrKeys : s.TrEnKeys;
-    auto& records = which == LookupDictionary::EnTr ? s.EnTrRecords : s.TrEnRecords;
-    const std::string empty_fields(which == LookupDictionary::EnTr ? 5 : 6, ';');
-    keys.push_back("!!!!");
-    records.push_back("..XX..;;header;;;;;");
-    for (std::size_t i = 1; i < filler; ++i) {
-        char key[16];
-        std::snprintf(key, sizeof key, "a%06zu", i);
-        keys.push_back(key);
-        records.push_back("..FF..;*;x" + empty_fields);
-    }
-    for (const std::string& line : tail) {
-        std::string cp = Cp(line);
-        keys.push_back(cp.substr(0, cp.find(';')));
-        records.push_back(cp.substr(cp.find(';') + 1));
-    }
-    return s;
+TEST(FirstWordRecordIndex, WordsStartAtTheFirstLowerCaseKey) {
+    const std::string closing = "\xFE\xFE\xFE\xFE";
+    const std::string cay = Cp("çay");
+    struct Case {
+        store::StringList keys;
+        std::size_t start;
+    } cases[] = {
+        {{}, 0},
+        {{"!!!!", closing}, 2},  // header and closing line only
+        {{"!!!!", "*01", "9_", "R1_", "V_FA", "Zed", "[x", "`q", "apple", "book", cay, closing}, 8},
+        {{"!!!!", "a", closing}, 1},
+        // Symbols after "z" and Turkish letters are not where words start.
+        {{"!!!!", "ABC", "{x", cay, closing}, 5},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FirstWordRecordIndex(c.keys), c.start) << c.keys.size() << " keys";
 }
 
-TEST(LookupWords, ListsMarkedEntriesFromTheStartIndexOn) {
-    store::DictionaryStore s =
-        BigStore(LookupDictionary::EnTr, 12500,
-                 {"b;..FF..;*;bee;;;;;", "c;..FF..;;sea;;;;;", "d;..FF..;*x;dee;;;", "e;..FF..;*A;e;;;;;"});
-    EXPECT_EQ(BuildLookupWords(s, LookupDictionary::EnTr), (std::vector<std::string>{"b", "e"}));
-    // Exactly 12500 entries: nothing is listed.
-    store::DictionaryStore small = BigStore(LookupDictionary::EnTr, 12500, {});
-    EXPECT_TRUE(BuildLookupWords(small, LookupDictionary::EnTr).empty());
+TEST(LookupWords, ListsMarkedWordsAfterTheRuleRecords) {
+    // Rule records carry "*" too; they sort before the words and are never listed.
+    store::DictionaryStore s = testing::MakeStore(
+        {.en_tr = {"R1_FF;..<<..;*;0;F9;;;;", "Vx;..PP..;*;y;;;;;", "bee;..FF..;*;arı;;;;;", "cat;..FF..;;kedi;;;;;",
+                   "dog;..FF..;*x;köpek;;;;;", "eel;..FF..;*A;yılan_balığı;;;;;", "şapka;..FF..;*;hat;;;;;"},
+         .tr_en = {"PP_A;..<<..;*;rule;;;;;;", "su;..FF..;*;water;;;;;;", "ılık;..VV..;*;warm;;;;;;",
+                   "çay;..FF..;;tea;;;;;;"}});
+    // A marked record with too few fields is no word of the list.
+    s.EnTrKeys.insert(7, "odd");
+    s.EnTrRecords.insert(7, "..FF..;*;a;b");
+    ASSERT_EQ(s.EnTrKeys[6], "eel");
+    EXPECT_EQ(LookupStartIndex(s, LookupDictionary::EnTr), 3u);
+    EXPECT_EQ(BuildLookupWords(s, LookupDictionary::EnTr), (std::vector<std::string>{"bee", "dog", "eel", Cp("şapka")}));
+    EXPECT_EQ(BuildLookupWords(s, LookupDictionary::TrEn), (std::vector<std::string>{"su", Cp("ılık")}));
 
-    store::DictionaryStore tr = BigStore(LookupDictionary::TrEn, 9600,
-                                         {"ılık;..VV..;*;warm;;;;;;", "su;..FF..;*;water;;;;;"});
-    std::vector<std::string> words = BuildLookupWords(tr, LookupDictionary::TrEn);
-    EXPECT_EQ(words, std::vector<std::string>{Cp("ılık")});
+    // Rule records only: the window opens with an empty list.
+    store::DictionaryStore rules = testing::MakeStore({.en_tr = {"R1_FF;..<<..;*;0;F9;;;;", "Vx;..PP..;*;y;;;;;"}});
+    EXPECT_TRUE(HasLookupDictionary(rules, LookupDictionary::EnTr));
+    EXPECT_TRUE(BuildLookupWords(rules, LookupDictionary::EnTr).empty());
 
     store::DictionaryStore tiny;
     tiny.EnTrKeys = {"!!!!", "a"};
+    tiny.EnTrRecords = {"..XX..;;h;;;;;", "..FF..;*;x;;;;;"};
     EXPECT_FALSE(HasLookupDictionary(tiny, LookupDictionary::EnTr));
+    EXPECT_TRUE(BuildLookupWords(tiny, LookupDictionary::EnTr).empty());
     EXPECT_EQ(Utf8(NoDictionaryMessage(LookupDictionary::EnTr)), "Ingilizce SÖZLÜK  Yok!");
     EXPECT_EQ(Utf8(NoDictionaryMessage(LookupDictionary::TrEn)), "Türkçe  SÖZLÜK  Yok!");
 }
