@@ -53,6 +53,7 @@ AUX_TENSE = {
     ("1", "H"): "H", ("2", "H"): "H",
     ("1", "I"): "G", ("2", "I"): "G",
     ("1", "Z"): "U", ("2", "Z"): "U",
+    ("1", "9"): "H", ("2", "9"): "H",
 }
 
 
@@ -114,6 +115,10 @@ def clause_lines():
     out.append("V_VV;..<<..;*;0;VV;;;;")
     out.append("V_U8VV;..<<..;*;0*1;VV;;;;")
     out.append("V_U8;..<<..;*;0;LU;;;;")
+    out.append("# there is / there isn't")
+    out.append("V_U8PY;..<<..;*;B;VR;;;;")
+    out.append('V_U8PYNT;..<<..;*;"yok";VR;;;;')
+    out.append('V_U8PYNO;..<<..;*;"hiç"*"yok";VR;;;;')
     out.append("V_U8U8;..<<..;*;0*1;LU;;;;")
     out.append("V_DQU8;..<<..;*;0*1;LU;;;;")
     out.append("# phrases of a preposition: the noun phrase with its case ending")
@@ -146,21 +151,29 @@ def clause_lines():
 # Whole-sentence templates ("ready modules"): "W" + the clause codes of the
 # sentence. Slots are numbered by clause. Commands: "*n" the clause's text,
 # "@Mv" the case ending the verb v asks of its object, "@BnOv" an object
-# pronoun in the verb's case, "@Pv.." the inflected verb, "@Fp A s P b" a
-# noun or adjective predicate with the copula of the be form b.
-SUBJECTS = ["", "AA", "FF", "FD", "F*"]
-OBJECTS = ["FF", "FD", "F*", "AO"]
-ADVERBIALS = ["LE", "LF", "LG", "LS", "LT", "LP", "LU"]
+# pronoun in the verb's case, "@mn" a verb's infinitive, "@kn" a verb's
+# negative stem, "@Pv.." the inflected verb, "@Fp A s P b" a noun or
+# adjective predicate with the copula of the be form b (or the possessive +
+# "var" of have).
+SUBJECTS = ["AA", "FF", "FD", "F*"]
+OBJECTS = ["FF", "FD", "F*", "AO", "AA"]
+ADVERBIALS = ["LE", "LF", "LG", "LS", "LT", "LP", "LU", "VV"]
 COMPLEMENTS = OBJECTS + ADVERBIALS
-# Verb groups: codes, index of the verb in the group, index of the tense
-# word (or None), kind of tense word ("aux" or "be"), negated.
+# Verb groups: codes in statement order, the verb's index, the index of the
+# word that carries the tense (None: the verb itself), how it carries it
+# ("aux": its verb data, "be": a be form before -ing), negated.
 VERB_GROUPS = [
     (["PP"], 0, None, None, False),
     (["PC", "PP"], 1, 0, "aux", False),
     (["PC", "NT", "PP"], 2, 0, "aux", True),
+    (["PD", "PP"], 1, 0, "aux", False),
     (["PD", "NT", "PP"], 2, 0, "aux", True),
     (["PY", "PI"], 1, 0, "be", False),
     (["PY", "NT", "PI"], 2, 0, "be", True),
+    (["PH", "PP"], 1, None, None, False),
+    (["PH", "NT", "PP"], 2, None, None, True),
+    (["PC", "PY", "PI"], 2, 0, "aux", False),
+    (["PH", "LE", "PP"], 2, 0, "aux", False),
 ]
 
 
@@ -174,73 +187,267 @@ def order_complements(slots):
 def complement_text(slot, code, verb):
     if code in ("FD", "F*"):
         return f"*{slot}@M{verb}"
-    if code == "AO":
+    if code in ("AO", "AA"):
         return f"@B{slot}O{verb}"
     return f"*{slot}"
 
 
-def sentence_lines():
-    out = ["# statements with a verb"]
-    for subject, (group, vi, ti, tkind, negated) in itertools.product(SUBJECTS, VERB_GROUPS):
-        for count in range(0, 3):
-            for comps in itertools.product(COMPLEMENTS, repeat=count):
-                if sum(c in OBJECTS for c in comps) > 1:
+def complement_runs(limit=2):
+    for count in range(0, limit + 1):
+        for comps in itertools.product(COMPLEMENTS, repeat=count):
+            if sum(c in OBJECTS for c in comps) <= 1:
+                yield list(comps)
+
+
+def verb_sentences():
+    """Statements, yes/no questions and wh- questions with a finite verb."""
+    out = {}
+    for (group, vi, ti, tkind, negated), adverb, infinitive, comps in itertools.product(
+            VERB_GROUPS, [False, True], [False, True], list(complement_runs())):
+        if infinitive and len(comps) > 1:
+            continue
+        for form, subject in itertools.product(["statement", "question", "wh"], SUBJECTS + [""]):
+            if form != "statement" and (not subject or group == ["PP"] or tkind is None and group[0] != "PH"):
+                if not (form == "wh" and group == ["PP"] and not subject):
                     continue
-                codes = ([subject] if subject else []) + group + list(comps)
-                if not subject and not (group[0] in ("PP",) or group[:2] == ["PD", "NT"]):
-                    continue
-                pos = 1
-                subj_slot = None
+            if not subject and form == "statement" and group not in (["PP"], ["PD", "NT", "PP"]):
+                continue
+            if not subject and form == "statement" and (adverb and not comps):
+                pass
+            # statement order of the verb group, with an adverb before the verb
+            vgroup = list(group)
+            verb_at = vi
+            if adverb:
+                vgroup.insert(vi, "LU")
+                verb_at += 1
+            codes, slots = [], {}
+
+            def add(role, code):
+                codes.append(code)
+                slots.setdefault(role, len(codes))
+
+            if form == "wh":
+                add("qw", "QW")
+            if form == "statement" or group == ["PP"]:
                 if subject:
-                    subj_slot = pos
-                    pos += 1
-                group_start = pos
-                verb = group_start + vi
-                tense = group_start + ti if ti is not None else None
-                pos += len(group)
-                comp_slots = [(pos + i, c) for i, c in enumerate(comps)]
-                template = ""
-                if subject and subject != "AA":
-                    template += f"*{subj_slot}"
-                for slot, code in order_complements(comp_slots):
-                    template += complement_text(slot, code, verb)
-                if subj_slot is None:
-                    # imperative: the bare stem, or the stem + negation
-                    if negated:
-                        template += f"@k{verb}"
-                    else:
-                        template += f"*{verb}"
-                    field5 = ""
+                    add("subj", subject)
+                for i, c in enumerate(vgroup):
+                    add("verb" if i == verb_at else ("tense" if i == ti else f"g{i}"), c)
+            else:
+                # the first word of the group (and a "not" right after it)
+                # goes before the subject
+                lead = 2 if len(vgroup) > 1 and vgroup[1] == "NT" else 1
+                for i, c in enumerate(vgroup[:lead]):
+                    add("tense" if i == ti else f"g{i}", c)
+                add("subj", subject)
+                for i, c in enumerate(vgroup[lead:], start=lead):
+                    add("verb" if i == verb_at else f"g{i}", c)
+            if adverb:
+                slots["adv"] = slots.get(f"g{vi}", None)
+            if infinitive:
+                add("to", "LE")
+                add("inner", "PP")
+            for i, c in enumerate(comps):
+                add(f"c{i}", c)
+            verb = slots["verb"]
+            inner = slots.get("inner")
+            head = inner or verb
+            template = ""
+            if "qw" in slots:
+                template += f"*{slots['qw']}"
+            if subject and subject != "AA":
+                template += f"*{slots['subj']}"
+            if adverb:
+                template += f"*{slots['adv']}"
+            comp_slots = [(slots[f"c{i}"], c) for i, c in enumerate(comps)]
+            for slot, code in order_complements(comp_slots):
+                template += complement_text(slot, code, head)
+            if inner:
+                template += f"@m{inner}"
+            if not subject:
+                template += f"@k{verb}" if negated else f"*{verb}"
+                field5 = ""
+            else:
+                s_ = slots["subj"]
+                if ti is None:
+                    template += f"@P{verb}{s_}"
+                elif tkind == "be":
+                    template += f"@P{verb}{s_}0G{slots['tense']}"
                 else:
-                    if tense is None:
-                        template += f"@P{verb}{subj_slot}"
-                    elif tkind == "be":
-                        template += f"@P{verb}{subj_slot}0G{tense}"
-                    else:
-                        template += f"@P{verb}{subj_slot}{tense}"
-                    field5 = f"P{verb}{'B' if negated else 'A'}O"
-                out.append(f"W{''.join(codes)};..<>..;;{template};;{field5};;;")
-    out.append("# be + noun, adjective or place")
-    predicates = ["FF", "FD", "F*", "VV", "LF", "LU", "AP"]
-    for subject, negated, pred in itertools.product(["AA", "FF", "FD", "F*"], [False, True], predicates):
-        for extra in [[]] + [[a] for a in ADVERBIALS if a != "LF"]:
-            codes = [subject, "PY"] + (["NT"] if negated else []) + [pred] + extra
-            p = codes.index(pred) + 1
-            template = "" if subject == "AA" else "*1"
-            for i, c in enumerate(extra):
-                template += f"*{p + 1 + i}"
-            template += f"@F{p}A1P2"
-            field5 = f"P2{'B' if negated else 'A'}O"
-            out.append(f"W{''.join(codes)};..<>..;;{template};;{field5};;;")
+                    template += f"@P{verb}{s_}{slots['tense']}"
+                mood = "?" if form == "question" else "O"
+                field5 = f"P{verb}{'B' if negated else 'A'}{mood}"
+            key = "W" + "".join(codes)
+            out.setdefault(key, f"{key};..<>..;;{template};;{field5};;;")
+    return list(out.values())
+
+
+def be_sentences():
+    """be + noun, adjective, place or question word; have + noun."""
+    out = {}
+    predicates = ["FF", "FD", "F*", "VV", "LF", "LU", "AP", "LE", "LG", "LS", "LT", "LP"]
+    extras = [[]] + [[a] for a in ["LU", "LF", "LS", "LT", "LP"]]
+    for subject, negated, pred, extra, form in itertools.product(
+            SUBJECTS, [False, True], predicates, extras, ["statement", "question"]):
+        be = ["PY"] + (["NT"] if negated else [])
+        if form == "statement":
+            codes = [subject] + be + [pred] + extra
+            b, s_ = 2, 1
+        else:
+            codes = be + [subject, pred] + extra
+            b, s_ = 1, len(be) + 1
+        p = codes.index(pred, s_)
+        p += 1
+        template = "" if subject == "AA" else f"*{s_}"
+        for i in range(len(extra)):
+            template += f"*{p + 1 + i}"
+        template += f"@F{p}A{s_}P{b}"
+        mood = "?" if form == "question" else "O"
+        field5 = f"P{b}{'B' if negated else 'A'}{mood}"
+        key = "W" + "".join(codes)
+        out.setdefault(key, f"{key};..<>..;;{template};;{field5};;;")
+    # "what/where/who is X?": the question word is the predicate
+    for subject, extra in itertools.product(SUBJECTS, [[], ["LU"]]):
+        codes = ["QW", "PY", subject] + extra
+        template = ("" if subject == "AA" else "*3") + "".join(f"*{4 + i}" for i in range(len(extra))) + "@F1A3P2"
+        key = "W" + "".join(codes)
+        out.setdefault(key, f"{key};..<>..;;{template};;P2AO;;;")
+    # imperative be: "Be careful." / "Don't be late."
+    for pred in ["VV", "FF", "LF", "LU"]:
+        out.setdefault(f"WPY{pred}", f"WPY{pred};..<>..;;*2*1;;;;;")
+        out.setdefault(f"WPDNTPY{pred}", f"WPDNTPY{pred};..<>..;;*4@k3;;;;;")
+    # have + noun: the possessive ending and "var"/"yok" by the person
+    for subject, obj, form, negated in itertools.product(SUBJECTS, ["FF", "FD"], ["statement", "question"], [False, True]):
+        if form == "statement":
+            codes = [subject] + (["PD", "NT"] if negated else []) + ["PH", obj]
+            s_ = 1
+        else:
+            codes = ["PD"] + (["NT"] if negated else []) + [subject, "PH", obj]
+            s_ = 3 if negated else 2
+        h = codes.index("PH") + 1
+        o = h + 1
+        template = ("" if subject == "AA" else f"*{s_}") + f"@F{o}A{s_}P{h}"
+        mood = "?" if form == "question" else "O"
+        field5 = f"P{h}{'B' if negated else 'A'}{mood}"
+        key = "W" + "".join(codes)
+        out.setdefault(key, f"{key};..<>..;;{template};;{field5};;;")
+    # there is / there isn't
+    for thing, place in itertools.product(["FF", "FD", "F*"], [[], ["LF"], ["LP"], ["LU"]]):
+        codes = ["VR", thing] + place
+        template = "".join(f"*{3 + i}" for i in range(len(place))) + "*2*1"
+        key = "W" + "".join(codes)
+        out.setdefault(key, f"{key};..<>..;;{template};;;;;")
+    # a name or noun followed by an adjective: "Tom's happy."
+    for subject in ["F*", "FD"]:
+        out.setdefault(f"W{subject}VV", f"W{subject}VV;..<>..;;*1*2;;;;;")
+    return list(out.values())
+
+
+def sentence_lines():
+    verbs = verb_sentences()
+    keys = {line.split(";")[0] for line in verbs}
+    be = [line for line in be_sentences() if line.split(";")[0] not in keys]
+    return ["# sentences with a finite verb"] + verbs + ["# be, have and there is"] + be
+
+
+# ---------------------------------------------------------------------------
+# Ready-made verb and copula endings.
+H4 = {c: v for cs, v in [("024", "i"), ("135", "ı"), ("69:", "u"), ("78=", "ü")] for c in cs}
+H4 = {"0": "i", "2": "i", "4": "i", "1": "ı", "3": "ı", "5": "ı",
+      "6": "u", "9": "u", "=": "u", "7": "ü", "8": "ü", ":": "ü"}
+VOWEL_FINAL = set("4567")
+
+
+def h2(v4):
+    return "e" if v4 in "iü" else "a"
+
+
+def question_particle(v4, person):
+    return {"A": f"m{v4}y{v4}m", "B": f"m{v4}s{v4}n{v4}z", "C": f"m{v4}",
+            "D": f"m{v4}y{v4}z", "E": f"m{v4}"}[person]
+
+
+def question_endings():
+    """"P_" + verb code: question forms of the tenses whose tables join the
+    particle to the verb (progressive, past, future)."""
+    out = ["# yes/no questions: the particle as a word of its own"]
+    for person, cls, pol, digit in itertools.product("ABCDE", STEM_CLASSES, "AB", "12"):
+        v4 = H4[cls]
+        a2 = h2(v4)
+        plural = "l" + a2 + "r" if person == "E" else ""
+        # progressive (do/does, am/is/are + -ing)
+        if pol == "A":
+            prog = ("" if cls in VOWEL_FINAL else v4) + "yor"
+        else:
+            prog = "m" + v4 + "yor"
+        prog_q = prog + plural + " " + question_particle("u", person if person != "E" else "C")
+        if person == "E":
+            prog_q = prog + "lar mı"
+        # past (did)
+        neg = "m" + a2 if pol == "B" else ""
+        past_v = v4 if pol == "A" else ("ı" if a2 == "a" else "i")
+        past_person = {"A": "m", "B": "n" + past_v + "z", "C": "", "D": "k", "E": "l" + h2(past_v) + "r"}[person]
+        past_q = neg + "d" + past_v + past_person + " m" + past_v
+        # future (will)
+        fut_stem = ("y" if cls in VOWEL_FINAL and pol == "A" else "") + a2 + "c" + a2 + "k"
+        if pol == "B":
+            fut_stem = "m" + a2 + "y" + a2 + "c" + a2 + "k"
+        fut_v = "ı" if a2 == "a" else "i"
+        fut_q = fut_stem + ("l" + a2 + "r " + "m" + fut_v if person == "E" else " " + question_particle(fut_v, person))
+        for aux, text in (("1", prog_q), ("F", prog_q), ("5", past_q), ("B", fut_q)):
+            out.append(f"P_{person}{digit}{aux}{cls}{pol}?;..>>..;;{text};;;;;")
+    return out
+
+
+def copula_endings():
+    """"MY_" + copula code: third-person be without "-dir", and have as the
+    possessive ending + "var"/"yok"."""
+    out = ["# third person: no -dir; questions and negation as words of their own"]
+    groups = {"1": "ı", "2": "u", "3": "i", "4": "ü", "5": "ı", "6": "u", "7": "i", "8": "ü"}
+    for person, vc in itertools.product("CE", "12345678"):
+        v4 = groups[vc]
+        out.append(f"MY_{person}Y1{vc}AO;..>>..;; ;;;;;")
+        out.append(f"MY_{person}Y1{vc}BO;..>>..;; değil;;;;;")
+        out.append(f"MY_{person}Y1{vc}A?;..>>..;; m{v4};;;;;")
+        out.append(f"MY_{person}Y1{vc}B?;..>>..;; değil mi;;;;;")
+    out.append("# have: possessive ending + var / yok")
+    for person, vc in itertools.product("ABCDE", "12345678"):
+        v4 = groups[vc]
+        a2 = h2(v4)
+        vowel = vc in "1234"
+        ending = {
+            "A": ("" if vowel else v4) + "m",
+            "B": ("" if vowel else v4) + "n" + v4 + "z",
+            "C": ("s" if vowel else "") + v4,
+            "D": ("" if vowel else v4) + "m" + v4 + "z",
+            "E": "l" + a2 + "r" + ("ı" if a2 == "a" else "i"),
+        }[person]
+        for pol, mood, tail in (("A", "O", " var"), ("B", "O", " yok"), ("A", "?", " var mı"), ("B", "?", " yok mu")):
+            out.append(f"MY_{person}Y9{vc}{pol}{mood};..>>..;;{ending}{tail};;;;;")
+    return out
+
+
+# Every clause code also stands alone as a module, so that a sentence without
+# a template still comes out as its clauses' texts in order.
+CLAUSE_CODES = ["AA", "AO", "FF", "FD", "F*", "VV", "LE", "LF", "LG", "LS", "LT", "LP", "LU",
+                "PP", "PI", "PY", "PD", "PH", "PC", "NT", "CC", "CS", "QW", "NO"]
+
+
+def module_lines(taken):
+    out = ["# single clauses"]
+    for code in CLAUSE_CODES:
+        if "W" + code not in taken:
+            out.append(f"W{code};..<>.M*;;*1;;;;;")
     return out
 
 
 # ---------------------------------------------------------------------------
 # Spelling of verb forms that the suffix tables leave to the dictionary:
 # a stem ending in "e" or "a" narrows that vowel before "-yor" (iste ->
-# istiyor, oyna -> oynuyor), and "et" and "git" voice their "t" before a
-# vowel (ediyor, gider). Both are Turkish word rewrites ("word>>"), keyed on
-# the form the tables write.
+# istiyor, oyna -> oynuyor), "et" and "git" voice their "t" before a vowel
+# (ediyor, gider), and a past ending written by a ready-made form after a
+# voiceless consonant takes "t" (yaptınız). All are Turkish word rewrites
+# ("word>>"), keyed on the form the tables write.
 YOR_ENDINGS = ["um", "sunuz", "", "uz", "lar", "dum", "dunuz", "du", "duk", "lardı",
                "muyum", "musunuz", "mu", "muyuz", "larmı", "sa", "sam", "sanız", "sak"]
 VOWELS = "aıoueiöü"
@@ -294,20 +501,20 @@ def spelling_lines():
                     if wrong not in seen:
                         seen.add(wrong)
                         out.append(f"{wrong}>>;..>>..;;{right};;;;;")
-    return out
-
-
-# Every clause code also stands alone as a module, so that a sentence without
-# a template still comes out as its clauses' texts in order.
-CLAUSE_CODES = ["AA", "AO", "FF", "FD", "F*", "VV", "LE", "LF", "LG", "LS", "LT", "LP", "LU",
-                "PP", "PI", "PY", "PD", "PH", "PC", "NT", "CC", "CS", "QW", "NO"]
-
-
-def module_lines(taken):
-    out = ["# single clauses"]
-    for code in CLAUSE_CODES:
-        if "W" + code not in taken:
-            out.append(f"W{code};..<>.M*;;*1;;;;;")
+    out.append("# past forms written with d after a voiceless stem")
+    for stem in sorted(verb_stems()):
+        if stem[-1] not in "çfhkpsşt":
+            continue
+        vowels = [c for c in stem if c in VOWELS]
+        if not vowels:
+            continue
+        v4 = NARROW[vowels[-1]]
+        a2 = "e" if v4 in "iü" else "a"
+        for ending in ["m", "n" + v4 + "z", "", "k", "l" + a2 + "r"]:
+            wrong, right = stem + "d" + v4 + ending, stem + "t" + v4 + ending
+            if wrong not in seen:
+                seen.add(wrong)
+                out.append(f"{wrong}>>;..>>..;;{right};;;;;")
     return out
 
 
@@ -317,6 +524,8 @@ def main():
     sentences = sentence_lines()
     write("rules-sentences.txt", "sentence templates over clause codes", sentences)
     taken = {line.split(";")[0] for line in sentences}
+    write("rules-endings.txt", "ready-made question and copula endings",
+          question_endings() + copula_endings())
     write("rules-modules.txt", "modules of a single clause", module_lines(taken))
     write("rules-spelling.txt", "Turkish word rewrites for verb spelling", spelling_lines())
 
