@@ -296,8 +296,10 @@ std::string TrEnEngine::TranslateTrToEn(std::string_view input) {
     std::vector<std::string> items = SegmentTrText(text);
     std::string joined;
     bool first = true;
-    for (const auto& raw : items) {
-        std::string item(Trim(raw));
+    for (std::size_t n = 0; n < items.size(); ++n) {
+        std::string item(Trim(items[n]));
+        std::string_view after = n + 1 < items.size() ? Trim(items[n + 1]) : std::string_view{};
+        TrQuestionMark = !after.empty() && after[0] == '?';
         std::string out;
         if (item.empty()) continue;
         if (kCopyThroughChars.find(item[0]) != std::string_view::npos || item == "e-o-p") {
@@ -417,7 +419,10 @@ std::string TrEnEngine::TranslateOnePiece(std::string_view piece_in) {
             AnalyseTrWords();
             AnalyseTrSuffixes();
             TransferTrClauses();
+            FrontTrQuestionWord();
             GenerateTrEnglish();
+            if (!TrQuestionWord.empty() && TrSentenceState == 'W')
+                TrOutputBody = TrQuestionWord + " " + TrOutputBody + TrQuestionTail;
             TrSentenceResult = TrOutputHead + (TrSentenceState == 'W' ? TrOutputBody : std::string()) + TrOutputTail;
         }
         if (TrSentenceState == 'W') {

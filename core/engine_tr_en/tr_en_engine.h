@@ -175,6 +175,7 @@ private:
     void CloseClause(std::size_t first, std::size_t last, const TrEntry& verb, std::string_view key,
                      std::string& pattern);
     void NominalPredicates(std::string& pattern);
+    void FrontTrQuestionWord();
 
     // Generation helpers.
     std::string RunTrVerbTemplate(const TrEntry& verb, std::size_t first, std::size_t last);
@@ -184,6 +185,10 @@ private:
     std::string VerbPhrase(std::size_t c);
     std::string HaveForm(std::size_t c, bool question_column);
     std::string QuestionDo(std::size_t c) const;
+    // A question of a simple tense or a modal: the auxiliary goes before
+    // the subject (did you go, can you swim) and the verb keeps its base form.
+    bool QuestionInverts(std::size_t c) const;
+    std::string QuestionAux(std::size_t c) const;
     std::string ClauseText(std::size_t c) const;
     std::string& ClauseCodeRef(std::size_t c) { return Katek.at(c); }
     std::string Comparison(std::size_t first, std::size_t second) const;
@@ -222,6 +227,9 @@ private:
     std::string TrRecordNumbers;
     std::string TrPrepositionText;
     std::string TrOverflow;  // words that did not fit into the sentence
+    bool TrQuestionMark = false;   // the sentence piece is followed by "?"
+    std::string TrQuestionWord;    // English question word moved to the front
+    std::string TrQuestionTail;    // word that closes such a question ("from")
     long TrTraceCounter = 0;
     int TrExpressionCounter = 0, TrModuleCounter = 0;
 

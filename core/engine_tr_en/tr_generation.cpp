@@ -310,6 +310,14 @@ std::string TrEnEngine::VerbPhrase(std::size_t c) {
     if (k.form() == 'x') return be(k.tense() == '2' ? '2' : '1') + neg + "going to " + verb;
     if (k.form() == 'I') return be('I') + neg + AddIng(verb);
     char a = k.aux();
+    // In a question the auxiliary (do/does/did, can, will ...) and its "not"
+    // stand before the subject (QuestionAux); the verb keeps its base form.
+    bool inverted = k.question() && QuestionInverts(c);
+    if (inverted) {
+        std::string v = verb;
+        if (!cl.YED.empty() && cl.YED[0] == '_') v += " " + cl.YED.substr(1);
+        return v;
+    }
     if ((a >= 'A' && a <= 'C') || a == 'G') {
         std::string out;
         if (k.negative()) {
@@ -328,6 +336,20 @@ std::string TrEnEngine::VerbPhrase(std::size_t c) {
     }
     if (a >= 'M' && a <= 'R') return AuxWord(a) + " " + neg + verb;
     return neg + verb;
+}
+
+bool TrEnEngine::QuestionInverts(std::size_t c) const {
+    Code k{Katek.at(c)};
+    if (k.form() == '7' || k.form() == 'x' || k.form() == 'I') return false;
+    char a = k.aux();
+    return (a >= 'A' && a <= 'C') || a == 'G' || (a >= 'M' && a <= 'R');
+}
+
+std::string TrEnEngine::QuestionAux(std::size_t c) const {
+    Code k{Katek.at(c)};
+    char a = k.aux();
+    std::string aux = (a >= 'M' && a <= 'R') ? AuxWord(a) : QuestionDo(c);
+    return aux + (k.negative() ? " not" : "");
 }
 
 std::string TrEnEngine::ClauseText(std::size_t c) const { return TrClauseTable.at(c).ING; }
@@ -559,7 +581,7 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
                     Code k{K1(c)};
                     std::string aux = BeForm(c, k.form() ? k.form() : '1', false);
                     if (el == 'z') {
-                        if (k.question()) Append(out, aux);
+                        if (k.question()) Append(out, QuestionInverts(c) ? QuestionAux(c) : aux);
                     } else if (k.question()) {
                         Append(out, aux);
                         Append(out, english(c));

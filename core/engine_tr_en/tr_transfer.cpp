@@ -644,6 +644,48 @@ void TrEnEngine::TransferTrClauses() {
 }
 
 // ---------------------------------------------------------------------------
+// Question words
+
+void TrEnEngine::FrontTrQuestionWord() {
+    // A question word that is a clause of its own (nereye, niye, ne zaman,
+    // nasıl) makes the verb clause a question and stands first in English:
+    // Nereye gidiyorsun? -> Where are you going?
+    TrQuestionWord.clear();
+    TrQuestionTail.clear();
+    struct Wh {
+        std::string_view turkish, english, tail;
+        bool needs_mark;  // also a noun: a question word only before "?"
+    };
+    static const Wh kWh[] = {
+        {"nerede", "where", "", false},      {"nereye", "where", "", false},
+        {"nereden", "where", " from", false}, {"niye", "why", "", false},
+        {"niçin"_cp, "why", "", false},      {"neden", "why", "", true},
+        {"ne_zaman", "when", "", false},     {"nasıl"_cp, "how", "", false},
+    };
+    if (TrClauseCount < 2) return;
+    std::size_t wh = 0, verb = 0;
+    const Wh* found = nullptr;
+    for (std::size_t c = 1; c <= TrClauseCount; ++c) {
+        std::string key = TrClauseTable.at(c).key;
+        if (!key.empty() && key[0] == '*') key = text::TurkishLowerCase(key.substr(1));
+        for (const Wh& w : kWh)
+            if (!wh && key == w.turkish && (!w.needs_mark || TrQuestionMark)) {
+                wh = c;
+                found = &w;
+            }
+        if (At(TrClauseCodes.at(c), 1) == 'P' && !K1(c).empty()) verb = c;
+    }
+    if (!wh || !verb || verb == wh) return;
+    SetAt(K1(verb), 6, '?');
+    bool capital = StartsWith(TrClauseTable.at(wh).ING, "*");
+    TrQuestionWord = capital ? "*" + std::string(1, static_cast<char>(found->english[0] - 32)) +
+                                   std::string(found->english.substr(1))
+                             : std::string(found->english);
+    TrQuestionTail = std::string(found->tail);
+    RemoveClause(wh);
+}
+
+// ---------------------------------------------------------------------------
 // English post-edit
 
 std::string TrEnEngine::PostEditTrEnglish(std::string_view text_in) {

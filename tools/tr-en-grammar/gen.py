@@ -171,11 +171,11 @@ for subj in ['', 'EE', 'FF', 'FO']:
                     # a name: "@z" writes is first in a progressive question
                     t = '@z%d *1 @P%d ' % (vpos, vpos) + order(comps, 2)
                 elif subj == 'FO' and any(c in OBJ for c in comps):
-                    t = '*1 @P%d ' % vpos + order(comps, 2)
+                    t = '@z%d *1 @P%d ' % (vpos, vpos) + order(comps, 2)
                 elif subj == 'FO':
                     # a bare noun before a verb without another object is
                     # mostly the object of a dropped subject (su içtim)
-                    t = '@A=%d @P%d ' % (vpos, vpos) + order2(codes[:-1], 1)
+                    t = '@z%d @A=%d @P%d ' % (vpos, vpos, vpos) + order2(codes[:-1], 1)
                 else:
                     if comps and comps[0] in ('FF', 'EE'):
                         continue  # handled as a subject above
