@@ -89,7 +89,7 @@ NOUN_HEADS = ["FF"]
 INDEFINITE = {
     "FF": "0", "DAFF": "0*1", "VVFF": "0*1", "DAVVFF": "1*0*2", "DQFF": "0*1",
     "XXFF": "0*1", "DQVVFF": "0*1*2", "XXVVFF": "0*1*2", "FNVV": "0*1",
-    "FN": "0", "U8VVFF": "0*1*2",
+    "FN": "0", "U8VVFF": "0*1*2", "FFFF": "0*1", "DAFFFF": "0*1*2", "VVFFFF": "0*1*2",
 }
 DEFINITE = {
     "DTFF": "1", "DTVVFF": "1*2", "DDFF": "0*1", "DDVVFF": "0*1*2",
@@ -99,6 +99,17 @@ DEFINITE = {
 }
 PREPOSITIONS = {"IE": ("LE", "e"), "IF": ("LF", "f"), "IG": ("LG", "g"),
                 "IS": ("LS", "s"), "IT": ("LT", "t")}
+
+
+def case_forms():
+    """The case forms of pronouns listed in function-words.txt (YE_me ...)."""
+    forms = {}
+    with open(os.path.join(DATA, "function-words.txt"), encoding="utf-8") as f:
+        for line in f:
+            fields = line.rstrip("\n").split(";")
+            if len(fields) >= 4 and re.fullmatch(r"Y[A-Z]_[a-z]+", fields[0]):
+                forms[fields[0]] = fields[3]
+    return forms
 
 
 def clause_lines():
@@ -116,9 +127,32 @@ def clause_lines():
     out.append("V_U8VV;..<<..;*;0*1;VV;;;;")
     out.append("V_U8;..<<..;*;0;LU;;;;")
     out.append("# there is / there isn't")
-    out.append("V_U8PY;..<<..;*;B;VR;;;;")
-    out.append('V_U8PYNT;..<<..;*;"yok";VR;;;;')
-    out.append('V_U8PYNO;..<<..;*;"hiç"*"yok";VR;;;;')
+    out.append("R1_U8PY;..//..;*;;;;;;1++2")
+    for be, there, there_not in (("is", "var", "yok"), ("are", "var", "yok"), ("was", "vardı", "yoktu"),
+                                 ("were", "vardı", "yoktu")):
+        out.append(f"there++{be};..VX..;;{there};{there_not};x;;;")
+    out.append("V_U8VX;..<<..;*;1;VR;;;;")
+    out.append("V_U8VXNT;..<<..;*;P21;VR;;;;")
+    out.append("V_U8VXNO;..<<..;*;P21;VR;;;;")
+    out.append("# a pronoun after a preposition: its ready case form")
+    cases = {"E": ["to", "towards"], "S": ["with"], "T": ["for"], "G": ["from", "than"], "F": ["at"]}
+    pronouns = ["me", "you", "him", "her", "it", "us", "them", "this", "that", "these", "those"]
+    for letter, preps in cases.items():
+        for prep in preps:
+            for pronoun in pronouns:
+                form = case_forms().get(f"Y{letter}_{pronoun}")
+                if form:
+                    out.append(f"{prep}++{pronoun};..FX..;;{form};;;;;")
+    for prep_class in ("IE", "IS", "IT", "IG", "IF"):
+        for pronoun_class in ("AO", "AA", "DD"):
+            out.append(f"R1_{prep_class}{pronoun_class};..//..;*;;;;;;1++2")
+        out.append(f"V_{prep_class}FX;..<<..;*;1;L{prep_class[1]};;;;")
+    out.append("# a verb after a determiner is read as its noun")
+    for window, digit in (("DAPP", 2), ("DTPP", 2), ("D9PP", 2), ("DQPP", 2), ("DDPP", 2),
+                          ("DAVVPP", 3), ("DTVVPP", 3), ("D9VVPP", 3)):
+        out.append(f"R1_{window};..//..;*;;;;;;{digit}?(isim)")
+    out.append("# her + noun: the possessive")
+    out.append("R1_AOFF;..//..;*;;;;;;1?(Ping)")
     out.append("V_U8U8;..<<..;*;0*1;LU;;;;")
     out.append("V_DQU8;..<<..;*;0*1;LU;;;;")
     out.append("# phrases of a preposition: the noun phrase with its case ending")
@@ -174,6 +208,12 @@ VERB_GROUPS = [
     (["PH", "NT", "PP"], 2, None, None, True),
     (["PC", "PY", "PI"], 2, 0, "aux", False),
     (["PH", "LE", "PP"], 2, 0, "aux", False),
+    # "do" as the main verb
+    (["PD"], 0, None, None, False),
+    (["PC", "PD"], 1, 0, "aux", False),
+    (["PC", "NT", "PD"], 2, 0, "aux", True),
+    (["PD", "PD"], 1, 0, "aux", False),
+    (["PD", "NT", "PD"], 2, 0, "aux", True),
 ]
 
 
@@ -202,15 +242,18 @@ def complement_runs(limit=2):
 def verb_sentences():
     """Statements, yes/no questions and wh- questions with a finite verb."""
     out = {}
-    for (group, vi, ti, tkind, negated), adverb, infinitive, comps in itertools.product(
-            VERB_GROUPS, [False, True], [False, True], list(complement_runs())):
+    for (group, vi, ti, tkind, negated), adverb, (infinitive, inner_code), comps in itertools.product(
+            VERB_GROUPS, [False, True], [(False, None), (True, "PP"), (True, "PD")], list(complement_runs())):
         if infinitive and len(comps) > 1:
             continue
+        if "PD" in group[vi:vi + 1] and (len(comps) > 1 or adverb):
+            continue
         for form, subject in itertools.product(["statement", "question", "wh"], SUBJECTS + [""]):
-            if form != "statement" and (not subject or group == ["PP"] or tkind is None and group[0] != "PH"):
-                if not (form == "wh" and group == ["PP"] and not subject):
+            single = len(group) == 1
+            if form != "statement" and (not subject or single or tkind is None and group[0] != "PH"):
+                if not (form == "wh" and single and not subject):
                     continue
-            if not subject and form == "statement" and group not in (["PP"], ["PD", "NT", "PP"]):
+            if not subject and form == "statement" and group not in (["PP"], ["PD", "NT", "PP"], ["PD"], ["PD", "NT", "PD"]):
                 continue
             if not subject and form == "statement" and (adverb and not comps):
                 pass
@@ -228,7 +271,7 @@ def verb_sentences():
 
             if form == "wh":
                 add("qw", "QW")
-            if form == "statement" or group == ["PP"]:
+            if form == "statement" or single:
                 if subject:
                     add("subj", subject)
                 for i, c in enumerate(vgroup):
@@ -246,7 +289,7 @@ def verb_sentences():
                 slots["adv"] = slots.get(f"g{vi}", None)
             if infinitive:
                 add("to", "LE")
-                add("inner", "PP")
+                add("inner", inner_code)
             for i, c in enumerate(comps):
                 add(f"c{i}", c)
             verb = slots["verb"]
@@ -264,7 +307,10 @@ def verb_sentences():
                 template += complement_text(slot, code, head)
             if inner:
                 template += f"@m{inner}"
-            if not subject:
+            if not subject and form == "wh":
+                template += f"@P{verb}{slots['qw']}"
+                field5 = f"P{verb}AO"
+            elif not subject:
                 template += f"@k{verb}" if negated else f"*{verb}"
                 field5 = ""
             else:
