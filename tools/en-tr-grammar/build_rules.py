@@ -88,7 +88,7 @@ def tense_lines():
 NOUN_HEADS = ["FF"]
 INDEFINITE = {
     "FF": "0", "DAFF": "0*1", "VVFF": "0*1", "DAVVFF": "1*0*2", "DQFF": "0*1",
-    "XXFF": "0*1", "DQVVFF": "0*1*2", "XXVVFF": "0*1*2", "FNVV": "0*1",
+    "XXFF": "0*1@r#", "DQVVFF": "0*1*2", "XXVVFF": "0*1*2@r#", "FNVV": "0*1",
     "FN": "0", "U8VVFF": "0*1*2", "FFFF": "0*1", "DAFFFF": "0*1*2", "VVFFFF": "0*1*2",
 }
 DEFINITE = {
@@ -127,11 +127,14 @@ def clause_lines():
     out.append("V_U8VV;..<<..;*;0*1;VV;;;;")
     out.append("V_U8;..<<..;*;0;LU;;;;")
     out.append("# there is / there isn't")
-    out.append("R1_U8PY;..//..;*;;;;;;1++2")
+    for window in ("U8PY", "U8PYNT", "U8PYNO"):
+        out.append(f"R1_{window};..//..;*;;;;;;1++2")
     for be, there, there_not in (("is", "var", "yok"), ("are", "var", "yok"), ("was", "vardı", "yoktu"),
                                  ("were", "vardı", "yoktu")):
         out.append(f"there++{be};..VX..;;{there};{there_not};x;;;")
     out.append("V_U8VX;..<<..;*;1;VR;;;;")
+    out.append("R1_PYU8;..//..;*;;;;;;2++1")
+    out.append('V_VXU8;..<<..;*;0*"mı";VQ;;;;')
     out.append("V_U8VXNT;..<<..;*;P21;VR;;;;")
     out.append("V_U8VXNO;..<<..;*;P21;VR;;;;")
     out.append("# a pronoun after a preposition: its ready case form")
@@ -151,6 +154,10 @@ def clause_lines():
     for window, digit in (("DAPP", 2), ("DTPP", 2), ("D9PP", 2), ("DQPP", 2), ("DDPP", 2),
                           ("DAVVPP", 3), ("DTVVPP", 3), ("D9VVPP", 3)):
         out.append(f"R1_{window};..//..;*;;;;;;{digit}?(isim)")
+    out.append("# never: an adverb that makes the verb negative")
+    out.append("R1_U8;..//..;*;;;;;;1?(Ping)")
+    out.append("never(2);..NV..;;asla;;;;;")
+    out.append("V_NV;..<<..;*;0;LN;;;;")
     out.append("# her + noun: the possessive")
     out.append("R1_AOFF;..//..;*;;;;;;1?(Ping)")
     out.append("V_U8U8;..<<..;*;0*1;LU;;;;")
@@ -243,7 +250,11 @@ def verb_sentences():
     """Statements, yes/no questions and wh- questions with a finite verb."""
     out = {}
     for (group, vi, ti, tkind, negated), adverb, (infinitive, inner_code), comps in itertools.product(
-            VERB_GROUPS, [False, True], [(False, None), (True, "PP"), (True, "PD")], list(complement_runs())):
+            VERB_GROUPS, [None, "LU", "LN"], [(False, None), (True, "PP"), (True, "PD")], list(complement_runs())):
+        if adverb == "LN" and negated:
+            continue
+        # "never" makes the verb negative
+        negative = negated or adverb == "LN"
         if infinitive and len(comps) > 1:
             continue
         if "PD" in group[vi:vi + 1] and (len(comps) > 1 or adverb):
@@ -261,7 +272,7 @@ def verb_sentences():
             vgroup = list(group)
             verb_at = vi
             if adverb:
-                vgroup.insert(vi, "LU")
+                vgroup.insert(vi, adverb)
                 verb_at += 1
             codes, slots = [], {}
 
@@ -311,7 +322,7 @@ def verb_sentences():
                 template += f"@P{verb}{slots['qw']}"
                 field5 = f"P{verb}AO"
             elif not subject:
-                template += f"@k{verb}" if negated else f"*{verb}"
+                template += f"@k{verb}" if negative else f"*{verb}"
                 field5 = ""
             else:
                 s_ = slots["subj"]
@@ -322,7 +333,7 @@ def verb_sentences():
                 else:
                     template += f"@P{verb}{s_}{slots['tense']}"
                 mood = "?" if form == "question" else "O"
-                field5 = f"P{verb}{'B' if negated else 'A'}{mood}"
+                field5 = f"P{verb}{'B' if negative else 'A'}{mood}"
             key = "W" + "".join(codes)
             out.setdefault(key, f"{key};..<>..;;{template};;{field5};;;")
     return list(out.values())
@@ -378,8 +389,8 @@ def be_sentences():
         key = "W" + "".join(codes)
         out.setdefault(key, f"{key};..<>..;;{template};;{field5};;;")
     # there is / there isn't
-    for thing, place in itertools.product(["FF", "FD", "F*"], [[], ["LF"], ["LP"], ["LU"]]):
-        codes = ["VR", thing] + place
+    for there, thing, place in itertools.product(["VR", "VQ"], ["FF", "FD", "F*"], [[], ["LF"], ["LP"], ["LU"]]):
+        codes = [there, thing] + place
         template = "".join(f"*{3 + i}" for i in range(len(place))) + "*2*1"
         key = "W" + "".join(codes)
         out.setdefault(key, f"{key};..<>..;;{template};;;;;")
@@ -476,7 +487,7 @@ def copula_endings():
 # Every clause code also stands alone as a module, so that a sentence without
 # a template still comes out as its clauses' texts in order.
 CLAUSE_CODES = ["AA", "AO", "FF", "FD", "F*", "VV", "LE", "LF", "LG", "LS", "LT", "LP", "LU",
-                "PP", "PI", "PY", "PD", "PH", "PC", "NT", "CC", "CS", "QW", "NO"]
+                "PP", "PI", "PY", "PD", "PH", "PC", "NT", "CC", "CS", "QW", "NO", "VR", "VQ"]
 
 
 def module_lines(taken):
@@ -489,8 +500,8 @@ def module_lines(taken):
 
 # ---------------------------------------------------------------------------
 # Spelling of verb forms that the suffix tables leave to the dictionary:
-# a stem ending in "e" or "a" narrows that vowel before "-yor" (iste ->
-# istiyor, oyna -> oynuyor), "et" and "git" voice their "t" before a vowel
+# a stem ending in "e" or "a" narrows that vowel before "-yor" by the vowel
+# before it (iste -> istiyor, oyna -> oynuyor, söyle -> söylüyor), "et" and "git" voice their "t" before a vowel
 # (ediyor, gider), and a past ending written by a ready-made form after a
 # voiceless consonant takes "t" (yaptınız). All are Turkish word rewrites
 # ("word>>"), keyed on the form the tables write.
@@ -532,11 +543,15 @@ def spelling_lines():
         if stem[-1] in "ea":
             before = [c for c in stem[:-1] if c in VOWELS]
             narrowed = NARROW[before[-1]] if before else NARROW[stem[-1]]
+            # the suffix joiner narrows e/a to i/ı whatever the vowel before
+            # it; a rounded vowel before it asks for u/ü (oynuyor, söylüyor)
+            joined = stem[:-1] + ("i" if stem[-1] == "e" else "ı")
             for ending in YOR_ENDINGS:
-                wrong, right = stem + "yor" + ending, stem[:-1] + narrowed + "yor" + ending
-                if wrong not in seen:
-                    seen.add(wrong)
-                    out.append(f"{wrong}>>;..>>..;;{right};;;;;")
+                right = stem[:-1] + narrowed + "yor" + ending
+                for wrong in (stem + "yor" + ending, joined + "yor" + ending):
+                    if wrong != right and wrong not in seen:
+                        seen.add(wrong)
+                        out.append(f"{wrong}>>;..>>..;;{right};;;;;")
     out.append("# voiced t of et, git and tat before a vowel")
     for stem in sorted(verb_stems()):
         for plain, voiced in VOICED_STEMS.items():
