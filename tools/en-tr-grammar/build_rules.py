@@ -257,13 +257,14 @@ def verb_sentences():
         negative = negated or adverb == "LN"
         if infinitive and len(comps) > 1:
             continue
-        if "PD" in group[vi:vi + 1] and (len(comps) > 1 or adverb):
+        if "PD" in group[vi:vi + 1] and len(comps) > 1 and adverb:
             continue
         for form, subject in itertools.product(["statement", "question", "wh"], SUBJECTS + [""]):
             single = len(group) == 1
-            if form != "statement" and (not subject or single or tkind is None and group[0] != "PH"):
-                if not (form == "wh" and single and not subject):
-                    continue
+            # a question word as the subject keeps the statement order
+            wh_subject = form == "wh" and not subject
+            if form != "statement" and not wh_subject and (single or tkind is None and group[0] != "PH"):
+                continue
             if not subject and form == "statement" and group not in (["PP"], ["PD", "NT", "PP"], ["PD"], ["PD", "NT", "PD"]):
                 continue
             if not subject and form == "statement" and (adverb and not comps):
@@ -282,7 +283,7 @@ def verb_sentences():
 
             if form == "wh":
                 add("qw", "QW")
-            if form == "statement" or single:
+            if form == "statement" or single or wh_subject:
                 if subject:
                     add("subj", subject)
                 for i, c in enumerate(vgroup):
@@ -318,14 +319,11 @@ def verb_sentences():
                 template += complement_text(slot, code, head)
             if inner:
                 template += f"@m{inner}"
-            if not subject and form == "wh":
-                template += f"@P{verb}{slots['qw']}"
-                field5 = f"P{verb}AO"
-            elif not subject:
+            if not subject and form != "wh":
                 template += f"@k{verb}" if negative else f"*{verb}"
                 field5 = ""
             else:
-                s_ = slots["subj"]
+                s_ = slots["subj"] if subject else slots["qw"]
                 if ti is None:
                     template += f"@P{verb}{s_}"
                 elif tkind == "be":
