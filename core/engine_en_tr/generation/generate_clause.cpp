@@ -25,6 +25,21 @@ char CharAt(std::string_view s, std::size_t i) { return i < s.size() ? s[i] : '\
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+/// The last blank-separated word of `text`, trailing blanks ignored.
+std::string_view LastWord(std::string_view text) {
+    text = text::TrimRight(text);
+    const auto blank = text.find_last_of(' ');
+    return blank == std::string_view::npos ? text : text.substr(blank + 1);
+}
+
+/// A proper name: marked "*" for a capital or written with one.
+bool IsName(std::string_view word) {
+    if (word.empty()) return false;
+    const char c = word[0];
+    static constexpr std::string_view kTurkishCapitals = "ÇĞİÖŞÜ"_cp;
+    return c == '*' || (c >= 'A' && c <= 'Z') || kTurkishCapitals.find(c) != std::string_view::npos;
+}
+
 class Interpreter {
 public:
     Interpreter(GenerationState& st, GenerationServices& sv, GenerationRecord& pattern)
@@ -63,13 +78,27 @@ private:
         const auto gt = r.Field8.find('>', lt + 1);
         return r.Field8.substr(lt + 1, gt == std::string::npos ? std::string::npos : gt - lt - 1);
     }
-    /// The noun ending of `text` for `letter`: sets SentenceState to the
-    /// letter used and returns the ending.
-    std::string Ending(char letter, std::string_view text) {
+    /// The noun ending of `text` for `letter` as it joins the last word of
+    /// `text`: sets SentenceState to the letter used and returns the ending.
+    /// An initial d is t after a voiceless consonant (kitapta, kitaptan), and
+    /// a name takes an apostrophe before its ending (Tom'un, Mary'ye); `name`
+    /// marks the word as a name whatever its spelling. Endings the rule
+    /// writes apart (" ile ", digits) are left as they are.
+    std::string Ending(char letter, std::string_view text, bool name = false) {
         const std::string r = sv_.NounEnding(letter, text);
         if (r.empty()) return {};
         st_.SentenceState = r[0];
-        return std::string(text::TrimLeft(" " + r.substr(1)));
+        std::string ending(text::TrimLeft(" " + r.substr(1)));
+        const std::string_view word = LastWord(text);
+        if (ending.empty() || (r.size() > 1 && r[1] == ' ')) return ending;
+        // A short word without a vowel has no ending: the rule hands the
+        // word itself back.
+        static constexpr std::string_view kVowels = "aeıioöuüAEIİOÖUÜ"_cp;
+        if (ending == text::TurkishLowerCase(word) && word.find_first_of(kVowels) == std::string_view::npos)
+            return {};
+        ending = NounEndingAfter(word, ending);
+        if ((name || IsName(word)) && word.back() != '\'') ending = "'" + ending;
+        return ending;
     }
     const GenerationRecord* LookUp(const std::string& key) { return sv_.LookUpEnglish(key); }
     /// A hit decoded into CurrentRecord as well.
@@ -92,6 +121,7 @@ private:
     void PhraseLookUp(std::string_view p);
     void Object(std::string_view p);
     void NounPhrase(std::string_view p);
+    bool NounPhraseMode(std::string_view p);
     void Existential(std::string_view p);
     void SubjectClause(std::string_view p);
     void Comitative(std::string_view p);
@@ -238,8 +268,10 @@ void Interpreter::Command(char letter, std::string_view p, std::size_t& next) {
             const std::string meaning = TrimmedRight(s.Meaning);
             Append(meaning);
             const std::string lower = text::TurkishLowerCase(meaning);
-            const std::string ending = (lower == "ben" || lower == "biz") ? std::string("im") : Ending('a', lower);
-            if (s.Code.size() > 2 && s.Code.compare(2, 2, "F*") == 0) Append(" ");
+            // A name's genitive follows an apostrophe (Tom'un).
+            const bool name = s.Code.size() > 3 && s.Code.compare(2, 2, "F*") == 0;
+            const std::string ending =
+                (lower == "ben" || lower == "biz") ? std::string("im") : Ending('a', lower, name || IsName(meaning));
             Append(ending + " ");
             if (s.Field8.find("z*", 1) != std::string::npos) Append(ZStarText(s) + " ");
             st_.PossessiveText = ending;
@@ -530,6 +562,28 @@ void Interpreter::Object(std::string_view p) {
 }
 
 void Interpreter::NounPhrase(std::string_view p) {
+    // Groups "F" + slot after the phrase's own parameters name nouns that
+    // follow it.
+    std::size_t groups = p.size();
+    for (std::size_t i = 1; i + 1 < p.size(); ++i)
+        if (p[i] == 'F' && IsDigit(p[i + 1])) {
+            groups = i;
+            break;
+        }
+    if (!NounPhraseMode(p.substr(0, groups))) return;
+    for (std::size_t i = groups; i + 1 < p.size(); i += 2) {
+        if (p[i] != 'F') break;
+        GenerationRecord& noun = Slot(p[i + 1]);
+        // A name ("F*" with "*" at code character 6) keeps its case ending
+        // behind an apostrophe when its alternative form is used.
+        if (noun.Code.size() >= 6 && noun.Code.compare(2, 2, "F*") == 0 && noun.Code[5] == '*' &&
+            (noun.Field4.empty() || noun.Field4.back() != '\''))
+            noun.Field4 += "'";
+        Append(TrimmedRight(noun.Meaning) + " ");
+    }
+}
+
+bool Interpreter::NounPhraseMode(std::string_view p) {
     const std::string shape = Shape('F', p);
     const std::string e(1, kShapeDigit);
     if (shape == "F" + e + "O" + e || shape == "F" + e + "G" + e) {
@@ -540,7 +594,7 @@ void Interpreter::NounPhrase(std::string_view p) {
         Append(Slot(a).Meaning);
         st_.SentenceState = '0';
         Append(" ");
-        return;
+        return true;
     }
     if (shape == "FM" + e + "A" + e + "P" + e) {
         const char a = CharAt(p, 1);
@@ -550,9 +604,9 @@ void Interpreter::NounPhrase(std::string_view p) {
         GenerationRecord& s = Slot(a);
         s.Meaning += st_.SuffixText + (st_.SuffixText == "mek" ? "te" : "ta");
         s.Key = "to+" + s.Key;
-        return;
+        return true;
     }
-    if (shape != "F" + e + "A" + e + "P" + e && shape != "F" + e + "A" + e + "P" + e + "H" + e) return;
+    if (shape != "F" + e + "A" + e + "P" + e && shape != "F" + e + "A" + e + "P" + e + "H" + e) return false;
 
     const char a = CharAt(p, 0), b = CharAt(p, 2), c = CharAt(p, 4);
     GenerationRecord& sa = Slot(a);
@@ -593,7 +647,7 @@ void Interpreter::NounPhrase(std::string_view p) {
         if (!hit && Tag("<HF>")) hit = LookUp("HF_" + Codes(c).Text());
         if (hit) {
             Append(sa.Meaning + hit->Meaning);
-            return;
+            return true;
         }
     }
     st_.SuffixText = sa.Meaning;
@@ -618,8 +672,12 @@ void Interpreter::NounPhrase(std::string_view p) {
         Append(sa.Meaning);
         TrimClauseRight(st_.ClauseText);
     }
-    if (CharAt(sa.Key, 0) == '*' && CharAt(st_.PossessiveText, 0) != '_') Append("'");
+    // A name takes its copula behind an apostrophe (Ali'dir, Mark'tır).
+    if ((CharAt(sa.Key, 0) == '*' || IsName(TrimmedRight(sa.Meaning))) && !st_.PossessiveText.empty() &&
+        CharAt(st_.PossessiveText, 0) != '_' && CharAt(st_.PossessiveText, 0) != ' ')
+        Append("'");
     Append(st_.PossessiveText);
+    return true;
 }
 
 void Interpreter::Existential(std::string_view p) {

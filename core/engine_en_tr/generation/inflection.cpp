@@ -2,6 +2,7 @@
 
 #include "core/engine_en_tr/generation/inflection_tables.h"
 #include "core/text/cp1254.h"
+#include "core/text/split.h"
 
 namespace zelmor::en_tr {
 
@@ -175,6 +176,21 @@ bool EndsVoiceless(std::string_view stem) {
     if (stem.empty()) return false;
     const char c = stem.back();
     return c == 'k' || c == 'p' || c == 's' || c == 't' || c == "ç"_cp[0] || c == "ş"_cp[0];
+}
+
+bool NounEndsVoiceless(std::string_view word) {
+    while (!word.empty() && (static_cast<unsigned char>(word.back()) <= ' ' || word.back() == '\'')) word.remove_suffix(1);
+    if (word.empty()) return false;
+    static constexpr std::string_view kVoiceless = "fhkpstFHKPST";
+    const char c = word.back();
+    return kVoiceless.find(c) != std::string_view::npos || c == "ç"_cp[0] || c == "ş"_cp[0] || c == "Ç"_cp[0] ||
+           c == "Ş"_cp[0];
+}
+
+std::string NounEndingAfter(std::string_view word, std::string_view ending) {
+    std::string out(ending);
+    if (!out.empty() && out[0] == 'd' && NounEndsVoiceless(word)) out[0] = 't';
+    return out;
 }
 
 void TrimClauseRight(std::string& text) {
@@ -363,7 +379,17 @@ void NominalPredicateSuffix(InflectionState& state, GenerationServices& services
         if (tense == '4' || tense == '1') table = conditional ? &t::kNominalPresentConditional : &t::kNominalPresent;
         else if (tense == '6' || tense == '5') table = conditional ? &t::kNominalPastConditional : &t::kNominalPast;
         if (table) {
-            state.SuffixText += PersonAt(*table, PersonRow(person), column);
+            std::string entry(PersonAt(*table, PersonRow(person), column));
+            if (conditional) {
+                // "ise" and "olsaydı" are words of their own after the noun
+                // ("okul ise", "öğretmen olsaydım").
+                if (column <= 7 && !text::Trim(entry).empty()) state.SuffixText = "_";
+            } else if (column >= 4 && column <= 7) {
+                // After a consonant the copula starts with the dental, which
+                // is t after a voiceless one: kitaptır, kitaptım.
+                entry = NounEndingAfter(word, entry);
+            }
+            state.SuffixText += entry;
             services.SetWordMark('P');
             if (state.SuffixText.empty())
                 state.PossessiveText.clear();

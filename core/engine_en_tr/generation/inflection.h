@@ -43,6 +43,14 @@ int StemClassOf(char c);
 /// ş, after which a suffix's initial d is pronounced and written t.
 bool EndsVoiceless(std::string_view stem);
 
+/// True when a noun (or name) ends in a voiceless consonant (f, h, k, p, s,
+/// ş, t, ç; trailing blanks and apostrophes ignored).
+bool NounEndsVoiceless(std::string_view word);
+
+/// `ending` as it follows `word`: an initial dental d becomes t after a
+/// voiceless consonant (kitap-ta, kitap-tan, kitap-tır, not kitap-da).
+std::string NounEndingAfter(std::string_view word, std::string_view ending);
+
 /// Removes trailing blanks and control characters.
 void TrimClauseRight(std::string& text);
 

@@ -40,6 +40,12 @@ private:
     void Attach() { AttachSuffix(st_.ClauseText, st_.SuffixText); }
     void Inflect() { InflectVerb(st_, sv_, a_ - '0'); }
     void LoadCode() { st_.InflectionCode.Assign(Codes(a_).Text()); }
+    /// Writes a code position of the verb's word code and of the code being
+    /// inflected.
+    void SetCode(std::size_t pos, char c) {
+        Codes(a_).Set(pos, c);
+        st_.InflectionCode.Set(pos, c);
+    }
     void Mood() {
         if (Tag("<?=O>")) st_.InflectionCode.Set(6, 'O');
         if (Tag("<O=?>")) st_.InflectionCode.Set(6, '?');
@@ -96,6 +102,8 @@ private:
         Append(" ");
     }
     void Finite(bool general);
+    bool InfinitiveForm();
+    void AuxiliaryEntry(const std::string& key);
     void Subject(char letter);
     void Auxiliary(char letter);
 
@@ -319,11 +327,54 @@ void Predicate::Run() {
             }
             if (Tag("<MK>") && Codes(a_).At(2) == '1') Codes(a_).Set(7, 'M');
             if (Tag("<MX>")) Codes(a_).Set(1, 'C');
-            Finite(false);
+            if (!InfinitiveForm()) Finite(false);
             break;
         }
         default: Finite(true); break;
     }
+}
+
+/// The infinitive-based forms of the M construction. "PéAéDé" with "<ZM>"
+/// and the auxiliary "ought to" or "must" is the participle of obligation
+/// (okumak gereken); "PéAéDéHé" is the infinitive followed by the word the
+/// "MP_" entry of the verb's code gives (okumak zorundaydım), the code in the
+/// past for the auxiliary "had" or "did". Returns false for other shapes.
+bool Predicate::InfinitiveForm() {
+    const std::string e(1, kShapeDigit);
+    const bool obligation = shape_ == "P" + e + "A" + e + "D" + e;
+    const bool with_word = shape_ == "P" + e + "A" + e + "D" + e + "H" + e;
+    if (!obligation && !with_word) return false;
+    const std::string& aux = Slot(CharAt(p_, 4)).Key;
+    if (obligation && !(Tag("<ZM>") && (aux == "ought_to" || aux == "ought to" || aux == "must"))) return false;
+    st_.InflectionCode.Set(4, CharAt(Slot(a_).Field6, 0));
+    InfinitiveSuffix(st_);
+    Attach();
+    if (obligation) {
+        Append(" gereken ");
+        return true;
+    }
+    if (aux == "had" || aux == "did") Codes(a_).Set(2, '2');
+    LoadCode();
+    Mood();
+    const std::string key = "MP_" + st_.InflectionCode.Text();
+    const GenerationRecord* r = sv_.LookUpEnglish(key);
+    Trace(std::string("4-->") + (r ? "MP_.true.." : "MP_.false..") + key);
+    Append(" ");
+    if (r && !text::Trim(r->Meaning).empty()) Append(std::string(text::Trim(r->Meaning)) + " ");
+    return true;
+}
+
+/// An entry for an auxiliary word ("have+JJ+" + key, "be_" + key): its
+/// field 6 carries the codes the auxiliary gives the verb, character 1 for
+/// code position 3 (the tense) and, when it is a letter, character 2 for
+/// position 7.
+void Predicate::AuxiliaryEntry(const std::string& key) {
+    const GenerationRecord* r = sv_.LookUpEnglish(key);
+    Trace(std::string("4-->") + (r ? "..AUX.true.." : "..AUX.false..") + key);
+    if (!r || r->Field6.empty()) return;
+    SetCode(3, r->Field6[0]);
+    const char aux = CharAt(r->Field6, 1);
+    if (std::isalpha(static_cast<unsigned char>(aux))) SetCode(7, aux);
 }
 
 void Predicate::Subject(char letter) {
@@ -404,40 +455,50 @@ void Predicate::Finite(bool general) {
     if (Tag("<MK>")) st_.InflectionCode.Set(7, 'M');
     if (Tag("<MX>") || Tag("<MY>")) st_.InflectionCode.Set(1, 'C');
     PersonFromAd();
-    // The general path takes further groups after the verb.
+    // The general path takes further groups after the verb; each is written
+    // into the verb's word code too, so a re-inflection keeps it.
     if (general) {
         for (std::size_t i = 1; i < p_.size(); ++i) {
             const char g = p_[i];
             const char s = CharAt(p_, i + 1);
             switch (g) {
+                case 'J':
+                    if (IsDigit(s)) AuxiliaryEntry("have+JJ+" + Slot(s).Key);
+                    break;
+                case 'E':
+                    if (IsDigit(s)) AuxiliaryEntry("be_" + Slot(s).Key);
+                    break;
                 case 'A':
                     if (IsDigit(s)) {
                         const char person = CharAt(Slot(s).Field6, 1);
-                        if (person >= 'A' && person <= 'E') st_.InflectionCode.Set(1, person);
+                        if (person >= 'A' && person <= 'E') SetCode(1, person);
                     }
                     break;
                 case 'D':
-                    if (IsDigit(s)) st_.InflectionCode.Set(3, CharAt(Slot(s).Field6, 0));
+                    if (s == 'B') SetCode(3, 'B');
+                    else if (IsDigit(s)) SetCode(3, CharAt(Slot(s).Field6, 0));
                     break;
-                case 'R': st_.InflectionCode.Set(7, 'R'); break;
-                case 'H': st_.InflectionCode.Set(2, '2'); break;
-                case 'U': st_.InflectionCode.Set(3, 'U'); break;
-                case 'u': st_.InflectionCode.Set(3, 'u'); break;
+                case 'R': SetCode(7, 'R'); break;
+                case 'H': SetCode(2, '2'); break;
+                case 'U': SetCode(3, 'U'); break;
+                case 'u': SetCode(3, 'u'); break;
                 case 'Y':
-                    if (IsDigit(s)) st_.InflectionCode.Set(3, CharAt(Slot(s).Field5, 0));
+                    if (IsDigit(s)) SetCode(3, CharAt(Slot(s).Field5, 0));
                     break;
                 case 'F':
-                    if (IsDigit(s)) st_.InflectionCode.Set(7, CharAt(Slot(s).Code, 4));
+                    if (IsDigit(s)) SetCode(7, CharAt(Slot(s).Code, 4));
                     break;
                 case 'G':
                     if (IsDigit(s)) {
                         const char f = CharAt(Slot(s).Field5, 0);
-                        if (f == '1') st_.InflectionCode.Set(3, 'F');
-                        else if (f == '5') st_.InflectionCode.Set(3, 'G');
+                        if (f == '1') SetCode(3, 'F');
+                        else if (f == '5') SetCode(3, 'G');
                     }
                     break;
                 default: break;
             }
+            // A group's slot digit is no group letter of its own.
+            if (g != 'R' && g != 'H' && IsDigit(s)) ++i;
         }
     }
     // 4-5. The code itself, or a subordinate form.

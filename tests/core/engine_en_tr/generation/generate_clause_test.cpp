@@ -2,6 +2,9 @@
 // and the predicate command on small fixtures.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
+
 #include "core/engine_en_tr/generation/generate_clause.h"
 #include "tests/core/engine_en_tr/generation/verb_fixture.h"
 
@@ -331,6 +334,124 @@ TEST_F(GenerateClauseTest, PossessedNounWithCopula) {
     services_->NounEndingRule = [](char, std::string_view) { return std::string("6"); };
     Slots({Word("teacher", "..FF", "öğretmen"), Word("I", "..F9", "ben", "0A"), Word("be", "..PP", "", "4")});
     EXPECT_EQ(Generate("@F1A2P3", "<x>"), "öğretmenim");
+}
+
+}  // namespace
+}  // namespace zelmor::en_tr
+
+namespace zelmor::en_tr {
+namespace {
+
+/// Noun endings as the engine's rule gives them for the words used below
+/// (letter + ending, no blank).
+std::string TestNounEnding(char letter, std::string_view cp_text) {
+    std::string text = Utf8(cp_text);
+    const auto blank = text.rfind(' ');
+    if (blank != std::string::npos) text = text.substr(blank + 1);
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::map<std::pair<char, std::string>, std::string> endings = {
+        {{'f', "kitap"}, "da"},  {{'g', "kitap"}, "dan"}, {{'f', "ev"}, "de"},     {{'g', "ev"}, "den"},
+        {{'e', "*mary"}, "ye"},  {{'a', "*tom"}, "un"},   {{'f', "*paris"}, "de"}, {{'e', "ev"}, "e"},
+        {{'e', "ankara"}, "ya"}, {{'s', "kitap"}, " ile "}};
+    const auto it = endings.find({letter, text});
+    return it == endings.end() ? std::string(1, letter) : std::string(1, letter) + Cp(it->second);
+}
+
+TEST_F(GenerateClauseTest, NounEndingsTakeTheVoicingAndTheApostropheOfTheirWord) {
+    // Case letter by field 6 character 4 of the named slot (command M), the
+    // genitive of command J: d is t after a voiceless consonant, and a name
+    // (marked "*" or written with a capital) keeps its ending behind an
+    // apostrophe.
+    Build({});
+    services_->NounEndingRule = TestNounEnding;
+    auto place = [](const char* meaning, const char* case_letter) {
+        return Word("x", "..FF", meaning, std::string("00x") + case_letter);
+    };
+    struct Case {
+        GenerationRecord word;
+        const char* tpl;
+        const char* expected;
+    } cases[] = {
+        {place("kitap", "f"), "*1@M1", "kitapta "},
+        {place("kitap", "g"), "*1@M1", "kitaptan "},
+        {place("ev", "f"), "*1@M1", "evde "},
+        {place("*Mary", "e"), "*1@M1", "*Mary'ye "},
+        {place("*Paris", "f"), "*1@M1", "*Paris'te "},
+        {place("Ankara", "e"), "*1@M1", "Ankara'ya "},
+        {place("kitap", "s"), "*1@M1", "kitapile  "},  // an ending written apart gets no apostrophe or t
+        {Word("*Tom", "..F*.*", "*Tom"), "@J1", "*Tom'un "},
+    };
+    for (const auto& c : cases) {
+        Slots({c.word});
+        EXPECT_EQ(Generate(c.tpl), c.expected) << Utf8(c.word.Meaning) << " " << c.tpl;
+    }
+}
+
+TEST_F(GenerateClauseTest, NounGroupAfterThePhraseMarksANameAndAppendsIt) {
+    // "F" + slot after a noun phrase: a name gets an apostrophe at the end of
+    // its field 4 (for an ending joined to it later) and its meaning follows.
+    Build({});
+    Slots({Word("water", "..FF", "su"), Word("drink", "..PP", "iç"), Word("*Tom", "..F*.*", "*Tom"),
+           Word("cup", "..FF", "fincan")});
+    EXPECT_EQ(Generate("@F1O2F3F4"), "su *Tom fincan ");
+    EXPECT_EQ(state_.OrderedTable[3].Field4, "'");
+    EXPECT_EQ(state_.OrderedTable[4].Field4, "");
+}
+
+TEST_F(GenerateClauseTest, NameTakesItsCopulaBehindAnApostropheWithTheVoicing) {
+    // Possessed noun in mode P: the copula of a consonant-final name whose
+    // last consonant is voiceless.
+    Build({});
+    services_->NounEndingRule = [](char, std::string_view) { return std::string("4"); };
+    Slots({Word("*Mark", "..F*.*", "*Mark"), Word("he", "..F9", "o", "0C"), Word("be", "..PP", "", "4")});
+    EXPECT_EQ(Generate("@F1A2P3", "<x>"), "*Mark'tır");
+    Slots({Word("book", "..FF", "kitap"), Word("he", "..F9", "o", "0C"), Word("be", "..PP", "", "4")});
+    EXPECT_EQ(Generate("@F1A2P3", "<x>"), "kitaptır");
+}
+
+// --- groups of the general predicate path and the M construction ---------
+
+TEST_F(PredicateTest, AuxiliaryGroupsTakeTheTenseFromTheirEntry) {
+    // "J" + slot looks up "have+JJ+" + key, "E" + slot "be_" + key; field 6
+    // of the entry gives the tense letter (code position 3). Without an
+    // entry the code stays unconsumed and the verb bare.
+    struct Case {
+        std::vector<std::string> dictionary;
+        const char* tpl;
+        const char* expected;
+    } cases[] = {
+        {{"have+JJ+to;V;;;;;H;;"}, "*1*2@P21J3", "ben sevmeli  "},  // person C of -meli is " "
+        {{"be_going_to;V;;;;;F;;"}, "*1*2@P21E4", "ben sevecek "},
+        {{}, "*1*2@P21J3", "ben sev "},
+        {{"have+JJ+to;V;;;;;H;;"}, "*1*2@P21E3", "ben sev "},  // the wrong family of entries
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> dictionary = {"PééJé;V;;A;;;;;", "PééEé;V;;A;;;;;", "P0H0éé;V;;H;;;;;",
+                                               "P0F0éé;V;;F;;;;;"};
+        dictionary.insert(dictionary.end(), c.dictionary.begin(), c.dictionary.end());
+        Build({.en_tr = dictionary});
+        Slots({Word("I", "..F9", "ben", "0A"), Word("love", "..PP", "sev", "00"), Word("to", "..XX", ""),
+               Word("going_to", "..XX", "")});
+        EXPECT_EQ(Generate(c.tpl), c.expected) << c.tpl;
+    }
+}
+
+TEST_F(PredicateTest, ObligationAndInfinitiveWithWordInTheMConstruction) {
+    Build({.en_tr = {"PéAéDé;V;;M;;;;;", "PéAéDéHé;V;;M;;;;;", "MP_C2F6AO;V;;zorundaydı;;;;;",
+                     "P006éé;V;;A;;;;;"}});
+    Slots({Word("thing", "..FF", "şey"), Word("must", "..XX", ""), Word("read", "..PP", "oku", "60"),
+           Word("had", "..XX", "")});
+    // "<ZM>" with "must": the infinitive and "gereken".
+    EXPECT_EQ(Generate("*1@P3A1D2", "<ZM>"), "şey okumak gereken ");
+    // Without the tag the shape takes the finite path (no tense entry for
+    // its code here, so the verb stays bare).
+    EXPECT_EQ(Generate("*1@P3A1D2"), "şey oku ");
+    // "PéAéDéHé": the infinitive, then the word of the "MP_" entry for the
+    // verb's code, in the past for "had".
+    EXPECT_EQ(Generate("*1@P3A1D4H0"), "şey okumak zorundaydı ");
+    EXPECT_EQ(Trace4().back(), "14-->MP_.true..MP_C2F6AO");
+    // Without an entry the infinitive stands alone.
+    EXPECT_EQ(Generate("*1@P3A1D2H0"), "şey okumak ");
 }
 
 }  // namespace

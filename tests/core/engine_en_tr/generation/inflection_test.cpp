@@ -326,6 +326,7 @@ TEST(NominalPredicate, CopulaByHarmonyPersonTenseAndPolarity) {
         if (t == Cp("öğretmen")) return "6";
         if (t == Cp("okul")) return "5";
         if (t == Cp("hasta")) return "0";
+        if (t == Cp("kitap") || t == Cp("ağaç")) return "4";
         return "";
     };
     struct Case {
@@ -342,7 +343,15 @@ TEST(NominalPredicate, CopulaByHarmonyPersonTenseAndPolarity) {
         {"okul", "B01.BO", "_değilsiniz", "_değilsiniz"},
         {"okul", "A04.A?", "_muyum", "_muyum"},
         {"okul", "A04.B?", "_miyim", " değil_miyim"},  // the particle follows değil
-        {"okul", "C04.AOF", "ise", "ise"},
+        // After a voiceless consonant the dental of the copula is t.
+        {"kitap", "C04.AO", "tır", "tır"},
+        {"ağaç", "E04.AO", "tır", "tır"},
+        {"kitap", "A06.AO", "tım", "tım"},
+        {"okul", "C04.AO", "dur", "dur"},
+        {"kitap", "A04.BO", "_değilim", "_değilim"},  // değil is a word of its own
+        // The conditional copula is a word of its own too.
+        {"okul", "C04.AOF", "_ise", "_ise"},
+        {"kitap", "A06.AOF", "_olsaydım", "_olsaydım"},
         {"okul", "E05.BOF", "_olmasaydı", "_olmasaydı"},
         {"okul", "C02.AO", "", ""},  // no present or past: no copula
     };
