@@ -97,8 +97,9 @@ DEFINITE = {
     "DD": "0", "AP": "0", "AR": "0", "F9FF": "0*1b", "F9VVFF": "0*1*2b",
     "DTU8VVFF": "1*2*3", "DTVVVVFF": "1*2*3",
 }
+# "ile" and "için" stay words of their own after a noun ("Tom ile").
 PREPOSITIONS = {"IE": ("LE", "e"), "IF": ("LF", "f"), "IG": ("LG", "g"),
-                "IS": ("LS", "s"), "IT": ("LT", "t")}
+                "IS": ("LS", '*"ile"'), "IT": ("LT", '*"için"')}
 
 
 def case_forms():
@@ -133,7 +134,8 @@ def clause_lines():
                                  ("were", "vardı", "yoktu")):
         out.append(f"there++{be};..VX..;;{there};{there_not};x;;;")
     out.append("V_U8VX;..<<..;*;1;VR;;;;")
-    out.append("R1_PYU8;..//..;*;;;;;;2++1")
+    for after in ("DA", "FF", "DQ", "XX", "FN", "NO"):
+        out.append(f"R1_PYU8{after};..//..;*;;;;;;2++1")
     out.append('V_VXU8;..<<..;*;0*"mı";VQ;;;;')
     out.append("V_U8VXNT;..<<..;*;P21;VR;;;;")
     out.append("V_U8VXNO;..<<..;*;P21;VR;;;;")
@@ -367,6 +369,13 @@ def be_sentences():
         template = ("" if subject == "AA" else "*3") + "".join(f"*{4 + i}" for i in range(len(extra))) + "@F1A3P2"
         key = "W" + "".join(codes)
         out.setdefault(key, f"{key};..<>..;;{template};;P2AO;;;")
+    # be + past participle: the verb's own past ("I'm lost." -> "Kayboldum.")
+    for subject, negated in itertools.product(SUBJECTS, [False, True]):
+        codes = [subject, "PY"] + (["NT"] if negated else []) + ["PP"]
+        v = len(codes)
+        template = ("" if subject == "AA" else "*1") + f"@P{v}1"
+        key = "W" + "".join(codes)
+        out.setdefault(key, f"{key};..<>..;;{template};;P{v}{'B' if negated else 'A'}O;;;")
     # imperative be: "Be careful." / "Don't be late."
     for pred in ["VV", "FF", "LF", "LU"]:
         out.setdefault(f"WPY{pred}", f"WPY{pred};..<>..;;*2*1;;;;;")
@@ -514,6 +523,9 @@ FRONT_SUFFIXES = (
     + ["ece" + p for p in ["ğim", "ksiniz", "k", "ğiz", "kler", "kti", "ktim", "kmiş"]]
     + ["ebilir" + p for p in ["", "im", "siniz", "iz", "ler", "di", "dim"]]
     + ["ebildi" + p for p in ["", "m", "niz", "k", "ler"]]
+    + ["eme" + p for p in ["m", "zsiniz", "z", "yiz", "zler", "di", "dim", "diniz", "dik", "diler", "yecek",
+                           "yeceğim", "yiz", "miyim", "mezsiniz"]]
+    + ["emiyor" + p for p in ["", "um", "sunuz", "uz", "lar", "du", "dum"]]
     + ["elim", "eyim", "ip", "erek", "ince", "ene", "en", "ebilecek", "eceğim", "eceğini", "ecekler"])
 
 
@@ -550,6 +562,14 @@ def spelling_lines():
                     if wrong != right and wrong not in seen:
                         seen.add(wrong)
                         out.append(f"{wrong}>>;..>>..;;{right};;;;;")
+    out.append("# ye and de keep i before a y ending")
+    for stem, narrow in (("ye", "yi"), ("de", "di")):
+        for suffix in ("yebilir", "yebilirim", "yebilirsiniz", "yebiliriz", "yebilirler", "yebildi", "yebildim",
+                       "yecek", "yeceğim", "yeceksiniz", "yeceğiz", "yecekler", "yelim", "yerek", "yen"):
+            wrong, right = stem + suffix, narrow + suffix
+            if wrong not in seen:
+                seen.add(wrong)
+                out.append(f"{wrong}>>;..>>..;;{right};;;;;")
     out.append("# voiced t of et, git and tat before a vowel")
     for stem in sorted(verb_stems()):
         for plain, voiced in VOICED_STEMS.items():
