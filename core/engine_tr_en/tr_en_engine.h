@@ -165,6 +165,7 @@ private:
     void AnalyseTrTense(std::size_t i);
     void AnalyseTrCase(std::size_t i);
     void ChooseTrPreposition(std::size_t i);
+    bool IsFirstPersonCopula(std::size_t i, std::string_view suffix) const;
     void ThreeWordConstructions();
     void TwoWordConstructions();
     void JoinTrCompoundVerbs();

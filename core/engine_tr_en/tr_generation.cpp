@@ -222,8 +222,14 @@ std::string TrEnEngine::RunTrVerbTemplate(const TrEntry& verb, std::size_t first
                     }
                     case 'x': if (m) K1(m) = K1(n); break;
                     case 'y': {
+                        // The word's own marked DING only (its owner: my,
+                        // your ...); the case preposition in YED is the
+                        // pattern's business.
                         bool next_s = n + 1 <= TrWordCount && At(E(n + 1).EK, 3) == 'S';
-                        if (!next_s) Append(out, ding(n));
+                        if (!next_s && !e.DING.empty() && e.DING[0] == '*') {
+                            Append(out, e.DING.substr(1));
+                            e.DING.clear();
+                        }
                         break;
                     }
                     default: break;

@@ -1,6 +1,9 @@
 // Turkish morphological analysis: every word is reduced to a dictionary stem
 // and a suffix text; the suffix entries ("Z+" keys) give the per-word codes
 // (Katek, Katek2, Katek3) and the class letters the transfer reads.
+#include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "core/engine_tr_en/tr_en_engine.h"
 #include "core/engine_tr_en/tr_tables.h"
 #include "core/text/split.h"
+#include "core/text/turkish_case.h"
 
 namespace zelmor::tr_en {
 
@@ -591,6 +595,12 @@ void TrEnEngine::AnalyseTrCase(std::size_t i) {
                 } else if (Mid(TrLastEntry.EK, 3, 5) == "<PF") {
                     SetAt(w.EK, 4, 'P');
                     K1(i) = Cut(TrLastEntry.ING, kCodeMax);
+                } else if (IsFirstPersonCopula(i, s)) {
+                    // öğretmenim at the end of the sentence: "I am a teacher"
+                    SetAt(w.EK, 4, 'P');
+                    K1(i) = "A001AO0";
+                    K2(i) = "COP1";
+                    K3(i).clear();
                 }
             }
         }
@@ -616,6 +626,23 @@ void TrEnEngine::AnalyseTrCase(std::size_t i) {
     if (Tracing())
         TrTraceAnalysis.push_back(Counter() + "ISMAN--->" + W(i) + ";" + s + ";" + w.EK + ";" + K1(i) + ";" +
                                   w.YED);
+}
+
+bool TrEnEngine::IsFirstPersonCopula(std::size_t i, std::string_view suffix) const {
+    // After a consonant the endings -im/-ım/-um/-üm are both "my" and "I am".
+    // The last word of a sentence is its predicate, so "I am" unless the
+    // sentence names the owner (benim) or points at the thing (bu, şu).
+    static const std::string_view kEndings[] = {"im", "ım"_cp, "um", "üm"_cp};
+    if (i != TrWordCount) return false;
+    if (std::find(std::begin(kEndings), std::end(kEndings), suffix) == std::end(kEndings)) return false;
+    char cls = At(TrWordEntries.at(i).EK, 3);
+    if (cls != 'F' && cls != 'V') return false;
+    for (std::size_t k = 1; k < i; ++k) {
+        const std::string& w = TrWordSlots.at(k);
+        std::string lw = text::TurkishLowerCase(w);
+        if (lw == "benim" || lw == "bu" || lw == "şu"_cp || lw == "*benim" || lw == "*bu") return false;
+    }
+    return true;
 }
 
 void TrEnEngine::ChooseTrPreposition(std::size_t i) {
@@ -676,8 +703,23 @@ void TrEnEngine::ChooseTrPreposition(std::size_t i) {
     }
     bool skip = At(w.EK, 4) == 'H' && i + 1 <= TrWordCount && At(E(i + 1).EK, 4) == 'S';
     char p7 = At(K1(i), 7);
-    if (!skip && p7 >= 'A' && p7 <= 'E')
-        TrPrepositionText += std::string(kTrPossessives[static_cast<std::size_t>(p7 - 'A' + 1)]) + " ";
+    if (!skip && p7 >= 'A' && p7 <= 'E') {
+        // The owner of a possessed noun is written before it (annem: my
+        // mother), unless a genitive or a possessive word already names it
+        // (benim annem, Tom'un arabası); a third person owner reads "the".
+        bool owner_named = false;
+        if (i >= 2) {
+            static const std::string_view kOwners[] = {"my", "your", "his", "her", "its", "our", "their"};
+            std::string prev = E(i - 1).ING;
+            if (!prev.empty() && prev[0] == '*') prev.erase(0, 1);
+            if (!prev.empty()) prev[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(prev[0])));
+            owner_named = At(K1(i - 1), 3) == 'K' ||
+                          std::find(std::begin(kOwners), std::end(kOwners), prev) != std::end(kOwners);
+        }
+        std::string owner(Trim(kTrPossessives[static_cast<std::size_t>(p7 - 'A' + 1)]));
+        if (owner.empty()) owner = "the";
+        if (!owner_named && w.DING.empty()) w.DING = "*" + owner + " ";
+    }
     if (p7 >= 'A') Step("KTKK.Katek[TDX]=" + K1(i));
     Step("yedek=" + TrPrepositionText);
     TrPrepositionText = Cut(TrPrepositionText, 30);

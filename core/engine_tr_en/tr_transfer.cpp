@@ -605,6 +605,13 @@ void TrEnEngine::TransferTrClauses() {
     }
     if (Tracing())
         TrTraceAnalysis.push_back("Z__" + std::string(Trim(TrClassPattern)) + ";;;" + TrClauseBoundaries + ";;;;;;");
+    // A sentence-initial bare noun is mostly the object of a dropped
+    // subject (su içtim), but a possessed one is definite: the subject
+    // (annem geldi: my mother came).
+    for (std::size_t c = 1; c <= TrClauseCount; ++c) {
+        char owner = At(K1(c), 7);
+        if (TrClauseCodes.at(c) == "FO" && owner >= 'A' && owner <= 'E') TrClauseCodes.at(c) = "FF";
+    }
 
     // Clause combination: a rule keyed by the clause codes may join clauses.
     if (TrClauseCount >= 2) {

@@ -36,8 +36,8 @@ for cl, prep in cases.items():
     pre = '!" ' if prep else ''
     # a noun in the nominative has no article (su içiyorum: I drink water);
     # a case ending makes it definite
-    the = '' if cl == 'FF' else '!0t '
-    the1 = '' if cl == 'FF' else '!1t '
+    the = '!0y ' + ('' if cl == 'FF' else '!0t ')
+    the1 = '!1y ' + ('' if cl == 'FF' else '!1t ')
     V.append(rec('V_' + cl, '..<<..', pre + the + '!0C', cl, prep, ydek='noun phrase'))
     V.append(rec('V_VV' + cl, '..<<..', pre + the1 + '0 !1C', cl, prep, ydek='adjective + noun'))
     V.append(rec('V_XX' + cl, '..<<..', pre + '0 !1C', cl, prep, ydek='number or bir + noun'))
@@ -49,8 +49,8 @@ for cl, prep in cases.items():
     V.append(rec('V_' + low, '..<<..', pre + '0', cl, prep, ydek='proper name'))
 V.append(rec('V_F*', '..<<..', '0', 'FF', ydek='unknown proper name'))
 # a nominative noun that begins the sentence is its subject: definite
-V.append(rec('V_FS', '..<<..', '!0t !0C', 'FO', ydek='sentence-initial noun (see R1_FF)'))
-V.append(rec('V_VVFS', '..<<..', '!1t 0 !1C', 'FO', ydek='sentence-initial adjective + noun (see R1_VVFF)'))
+V.append(rec('V_FS', '..<<..', '!0y !0t !0C', 'FO', ydek='sentence-initial noun (see R1_FF)'))
+V.append(rec('V_VVFS', '..<<..', '!1y !1t 0 !1C', 'FO', ydek='sentence-initial adjective + noun (see R1_VVFF)'))
 # nominal predicates with their copula
 V.append(rec('V_VVT?', '..<<..', '0', 'VT', ydek='adjective predicate'))
 V.append(rec('V_DDVVT?', '..<<..', '0 1', 'VT', ydek='adverb + adjective predicate'))

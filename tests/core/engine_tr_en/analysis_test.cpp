@@ -20,9 +20,11 @@ TEST(TrMorphology, InflectedWordReducesToStemAndSuffixCodes) {
     EXPECT_EQ(w[0].entry.ING, "book");
     EXPECT_EQ(w[0].katek, "00I...D");
     EXPECT_EQ(w[0].katek2, "S");
-    // Locative case: sub-class "I", preposition "in" and the possessive "our".
+    // Locative case: sub-class "I", preposition "in"; the owner "our" is
+    // kept apart, to be written before the noun.
     EXPECT_EQ(w[0].entry.EK, "..FI..");
-    EXPECT_EQ(w[0].entry.YED, "*in our ");
+    EXPECT_EQ(w[0].entry.YED, "*in ");
+    EXPECT_EQ(w[0].entry.DING, "*our ");
 
     w = Analyse(e, "okudu");
     ASSERT_EQ(w.size(), 1u);
