@@ -15,6 +15,7 @@ shapes and for "any polarity / any mood" in tense keys.
 import itertools
 import os
 import re
+import subprocess
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.normpath(os.path.join(HERE, "..", "..", "data", "en-tr"))
@@ -597,12 +598,123 @@ def spelling_lines():
     return out
 
 
+# ---------------------------------------------------------------------------
+# Possessive determiners: the clause rules write "benim kitap", "benim kitapı"
+# (my book, my book as an object); Turkish marks the possessor on the noun
+# (kitabım, kitabımı). One rewrite "benim>>kitap" per noun and case, with
+# the consonant softening of the noun; a form hunspell (tr_TR) rejects in
+# both spellings is left out.
+POSSESSORS = {"benim": "A", "sizin": "B", "onun": "C", "bizim": "D"}
+CASES = ["", "l", "e", "f"]
+
+
+def noun_meanings():
+    nouns = set()
+    for name in ("00-starter.txt", "lexicon-nouns.txt", "lexicon-verbs.txt", "irregular-forms.txt"):
+        with open(os.path.join(DATA, name), encoding="utf-8") as f:
+            for line in f:
+                fields = line.rstrip("\n").split(";")
+                if len(fields) < 9 or line.startswith("#"):
+                    continue
+                if fields[1][2:4] == "FF" and fields[1][4:5] != "1":
+                    meaning = fields[3]
+                elif fields[1][2:3] == "P" and fields[5] == "FF":
+                    meaning = fields[4]  # the noun reading of a verb
+                else:
+                    continue
+                if re.fullmatch(r"[a-zçğıöşü]{2,}", meaning):
+                    nouns.add(meaning)
+    return nouns
+
+
+def ending_exceptions():
+    """EK(letter)=word entries: the endings the engine takes from the dictionary."""
+    ek = {}
+    for name in ("noun-endings.txt", "function-words.txt"):
+        with open(os.path.join(DATA, name), encoding="utf-8") as f:
+            for line in f:
+                m = re.match(r"EK\((.)\)=([^;]+);[^;]*;[^;]*;([^;]*);", line)
+                if m:
+                    ek[(m.group(1), m.group(2))] = m.group(3)
+    return ek
+
+
+def last_vowel(word):
+    vowels = [c for c in word if c in VOWELS]
+    return vowels[-1] if vowels else "e"
+
+
+def engine_case(word, letter, ek):
+    """The case form the engine writes for a noun (NounEnding)."""
+    if not letter:
+        return word
+    if (letter, word) in ek:
+        return word + ek[(letter, word)]
+    v = last_vowel(word)
+    v4, a2 = NARROW[v], "e" if NARROW[v] in "iü" else "a"
+    vowel_final = word[-1] in VOWELS
+    table = {"l": ("y" + v4, v4), "e": ("y" + a2, a2), "f": ("d" + a2, "d" + a2)}
+    return word + table[letter][0 if vowel_final else 1]
+
+
+def soften(word):
+    last = word[-1]
+    if len([c for c in word if c in VOWELS]) < 2:
+        return word
+    if word.endswith("nk"):
+        return word[:-1] + "g"
+    return word[:-1] + {"p": "b", "ç": "c", "t": "d", "k": "ğ"}.get(last, last)
+
+
+def possessive_forms(noun, person, harmony):
+    """Nominative, accusative, dative and locative of noun + possessive."""
+    v4 = NARROW[harmony]
+    a2 = "e" if v4 in "iü" else "a"
+    if noun[-1] in VOWELS:
+        stem, suffix = noun, {"A": "m", "B": "n" + v4 + "z", "C": "s" + v4, "D": "m" + v4 + "z"}[person]
+    else:
+        stem = soften(noun)
+        suffix = {"A": v4 + "m", "B": v4 + "n" + v4 + "z", "C": v4, "D": v4 + "m" + v4 + "z"}[person]
+    base = stem + suffix
+    if person == "C":
+        return [base, base + "n" + v4, base + "n" + a2, base + "nd" + a2]
+    return [base, base + v4, base + a2, base + "d" + a2]
+
+
+def possessive_lines():
+    ek = ending_exceptions()
+    candidates = []
+    for noun in sorted(noun_meanings()):
+        harmony = last_vowel(ek.get(("l", noun), "")) if ("l", noun) in ek else last_vowel(noun)
+        for possessor, person in POSSESSORS.items():
+            forms = possessive_forms(noun, person, harmony)
+            for letter, right in zip(CASES, forms):
+                candidates.append((possessor, engine_case(noun, letter, ek), right))
+    words = sorted({c[2] for c in candidates})
+    try:
+        rejected = set(subprocess.run(["hunspell", "-d", "tr_TR", "-l"], input="\n".join(words),
+                                      capture_output=True, text=True, check=True).stdout.split())
+    except (OSError, subprocess.CalledProcessError):
+        rejected = set()
+    out = ["# possessor word + noun -> noun with the possessive ending"]
+    seen = set()
+    for possessor, wrong, right in candidates:
+        key = f"{possessor}>>{wrong}"
+        if right in rejected or key in seen or wrong == right:
+            continue
+        seen.add(key)
+        out.append(f"{key};..>>..;;{right};;;;;")
+    return out
+
+
 def main():
     write("rules-tense.txt", "tense keys and construction shapes of the predicate", tense_lines())
     write("rules-clauses.txt", "clause formation over word classes", clause_lines())
     sentences = sentence_lines()
     write("rules-sentences.txt", "sentence templates over clause codes", sentences)
     taken = {line.split(";")[0] for line in sentences}
+    write("rules-possessives.txt", "possessive endings of nouns after a possessor word",
+          possessive_lines())
     write("rules-endings.txt", "ready-made question and copula endings",
           question_endings() + copula_endings())
     write("rules-modules.txt", "modules of a single clause", module_lines(taken))
