@@ -200,7 +200,7 @@ def clause_lines():
 # adjective predicate with the copula of the be form b (or the possessive +
 # "var" of have).
 SUBJECTS = ["AA", "FF", "FD", "F*"]
-OBJECTS = ["FF", "FD", "F*", "AO", "AA"]
+OBJECTS = ["FF", "FD", "F*", "AO", "AA", "PI"]
 ADVERBIALS = ["LE", "LF", "LG", "LS", "LT", "LP", "LU", "VV"]
 COMPLEMENTS = OBJECTS + ADVERBIALS
 # Verb groups: codes in statement order, the verb's index, the index of the
@@ -239,6 +239,9 @@ def complement_text(slot, code, verb):
         return f"*{slot}@M{verb}"
     if code in ("AO", "AA"):
         return f"@B{slot}O{verb}"
+    if code == "PI":
+        # a gerund object: the verbal noun in the accusative (yüzmeyi)
+        return f"@j{slot}"
     return f"*{slot}"
 
 
@@ -681,6 +684,36 @@ def possessive_forms(noun, person, harmony):
     return [base, base + v4, base + a2, base + "d" + a2]
 
 
+def softening_lines():
+    """A noun ending in p, ç, t or k softens it before a vowel ending
+    (kitap -> kitabı, köpek -> köpeğe, ağaç -> ağacım); the noun-ending
+    table writes the ending after the unchanged noun."""
+    ek = ending_exceptions()
+    candidates = []
+    for noun in sorted(noun_meanings()):
+        if noun[-1] not in "pçtk" or soften(noun) == noun:
+            continue
+        harmony = last_vowel(ek.get(("l", noun), "")) if ("l", noun) in ek else last_vowel(noun)
+        v4 = NARROW[harmony]
+        a2 = "e" if v4 in "iü" else "a"
+        for ending in (v4, a2, v4 + "m", v4 + "n" + v4 + "z", v4 + "m" + v4 + "z", v4 + "n",
+                       v4 + "m" + v4, v4 + "m" + a2, v4 + "md" + a2):
+            candidates.append((noun + ending, soften(noun) + ending))
+    words = sorted({right for _, right in candidates})
+    try:
+        rejected = set(subprocess.run(["hunspell", "-d", "tr_TR", "-l"], input="\n".join(words),
+                                      capture_output=True, text=True, check=True).stdout.split())
+    except (OSError, subprocess.CalledProcessError):
+        rejected = set()
+    out = ["# noun + vowel ending with the softened consonant"]
+    seen = set()
+    for wrong, right in candidates:
+        if right not in rejected and wrong not in seen:
+            seen.add(wrong)
+            out.append(f"{wrong}>>;..>>..;;{right};;;;;")
+    return out
+
+
 def possessive_lines():
     ek = ending_exceptions()
     candidates = []
@@ -715,6 +748,8 @@ def main():
     taken = {line.split(";")[0] for line in sentences}
     write("rules-possessives.txt", "possessive endings of nouns after a possessor word",
           possessive_lines())
+    write("rules-softening.txt", "softened final consonants of nouns before a vowel ending",
+          softening_lines())
     write("rules-endings.txt", "ready-made question and copula endings",
           question_endings() + copula_endings())
     write("rules-modules.txt", "modules of a single clause", module_lines(taken))
