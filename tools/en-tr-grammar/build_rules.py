@@ -719,10 +719,20 @@ def possessive_lines():
     candidates = []
     for noun in sorted(noun_meanings()):
         harmony = last_vowel(ek.get(("l", noun), "")) if ("l", noun) in ek else last_vowel(noun)
+        a2 = "e" if NARROW[harmony] in "iü" else "a"
+        plural = noun + "l" + a2 + "r"
         for possessor, person in POSSESSORS.items():
             forms = possessive_forms(noun, person, harmony)
-            for letter, right in zip(CASES, forms):
-                candidates.append((possessor, engine_case(noun, letter, ek), right))
+            plural_forms = [plural + "ı" if a2 == "a" else plural + "i"]
+            for order, (letter, right) in enumerate(zip(CASES, forms)):
+                candidates.append((order, possessor, engine_case(noun, letter, ek), right))
+            # plural nouns: ellerim, ellerimi ...
+            for order, (letter, right) in enumerate(zip(CASES, possessive_forms(plural, person, a2))):
+                candidates.append((order, possessor, engine_case(plural, letter, ek), right))
+    # a plain noun wins over a case form of another noun with the same
+    # spelling (karı "wife" over kar "snow" + accusative)
+    candidates.sort(key=lambda c: c[0])
+    candidates = [c[1:] for c in candidates]
     words = sorted({c[2] for c in candidates})
     try:
         rejected = set(subprocess.run(["hunspell", "-d", "tr_TR", "-l"], input="\n".join(words),
