@@ -169,6 +169,7 @@ private:
     void ThreeWordConstructions();
     void TwoWordConstructions();
     void JoinTrCompoundVerbs();
+    void PossessiveHave();
 
     // Transfer helpers.
     std::string Pattern2(std::size_t i) const;

@@ -368,7 +368,67 @@ void TrEnEngine::AnalyseTrSuffixes() {
         }
         X(i).clear();
     }
+    PossessiveHave();
     CollectRecordNumbers();
+}
+
+void TrEnEngine::PossessiveHave() {
+    // "<possessed noun> var/yok" is English "have": kızım var -> I have a
+    // daughter, bir şansın vardı -> you had a chance, araban yok mu -> don't
+    // you have a car. The owner's person becomes the verb's person.
+    for (std::size_t j = 2; j <= TrWordCount; ++j) {
+        const std::string& key = E(j).key;
+        if (key != "var" && key != "yok") continue;
+        bool particle = j + 1 <= TrWordCount && (W(j + 1) == "m\xFD" || W(j + 1) == "mu");
+        if (j + (particle ? 1 : 0) != TrWordCount) continue;
+        std::size_t n = j - 1;
+        if (At(E(n).EK, 3) != 'F' || W(n).empty() || W(n)[0] == '*') continue;
+        // A genitive before the noun names the owner as a word of its own
+        // (Tom'un arabası var); that stays a "there is" sentence.
+        if (n >= 2 && At(K1(n - 1), 3) == 'K') continue;
+        char owner = At(K1(n), 7);
+        const std::string& suffix = TrAnalysedSuffix.at(n);
+        if (!(owner >= 'A' && owner <= 'E')) {
+            // -in/-ın/-un/-ün before var is "your", not the genitive.
+            bool second = At(K1(n), 3) == 'K' &&
+                          (suffix == "in" || suffix == "\xFDn" || suffix == "un" || suffix == "\xFCn" || suffix == "n");
+            if (!second) continue;
+            owner = 'B';
+            SetAt(K1(n), 3, '0');
+            SetAt(E(n).EK, 4, 'F');
+            E(n).YED.clear();
+        }
+        bool past = At(K1(j), 3) == '2';
+        bool question = particle || At(K1(j), 6) == '?';
+        std::string code{owner};
+        if (past) code += "G20";
+        else code += owner == 'C' ? "C1S" : "B10";
+        code += key == "yok" ? 'B' : 'A';
+        code += question ? '?' : 'O';
+        code += '0';
+        E(j).EK = "..PP..";
+        E(j).ING = "have";
+        E(j).YAD = "had";
+        E(j).YED.clear();
+        K1(j) = code;
+        if (particle) RemoveTrWord(j + 1);
+        // The owned thing: indefinite, no owner word (the owner letter stays
+        // in the code, so no "the" is written either).
+        SetAt(K1(n), 7, owner);
+        E(n).DING.clear();
+        static const std::string_view kMass[] = {"money", "time", "water", "milk", "food", "bread", "coffee",
+                                                 "tea", "information", "work", "news", "advice", "luck",
+                                                 "patience", "homework", "hair", "sugar", "rice", "fun"};
+        bool plural = At(K1(n), 2) == 'S';
+        char before = n >= 2 ? At(E(n - 1).EK, 3) : '\0';
+        std::string eng = E(n).ING;
+        if (!eng.empty() && eng[0] == '*') eng.erase(0, 1);
+        bool mass = std::find(std::begin(kMass), std::end(kMass), eng) != std::end(kMass);
+        if (!plural && !mass && before != 'X' && before != 'V' && !eng.empty()) {
+            char first = static_cast<char>(std::tolower(static_cast<unsigned char>(eng[0])));
+            E(n).DING = std::string(Contains("aeiou", std::string(1, first)) ? "*an " : "*a ");
+        }
+    }
 }
 
 void TrEnEngine::AnalyseTrTense(std::size_t i) {

@@ -610,7 +610,11 @@ void TrEnEngine::TransferTrClauses() {
     // (annem geldi: my mother came).
     for (std::size_t c = 1; c <= TrClauseCount; ++c) {
         char owner = At(K1(c), 7);
-        if (TrClauseCodes.at(c) == "FO" && owner >= 'A' && owner <= 'E') TrClauseCodes.at(c) = "FF";
+        // The thing owned before "have" (bir şansın vardı) is its object.
+        bool owned = c + 1 <= TrClauseCount && TrClauseTable.at(c + 1).ING == "have" &&
+                     Contains(TrClauseTable.at(c + 1).key, "var") + Contains(TrClauseTable.at(c + 1).key, "yok") > 0;
+        if (owned && TrClauseCodes.at(c) == "FF" && At(E(1).EK, 3) != 'E') TrClauseCodes.at(c) = "FO";
+        else if (!owned && TrClauseCodes.at(c) == "FO" && owner >= 'A' && owner <= 'E') TrClauseCodes.at(c) = "FF";
     }
 
     // Clause combination: a rule keyed by the clause codes may join clauses.
