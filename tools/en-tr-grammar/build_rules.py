@@ -153,6 +153,9 @@ def clause_lines():
         for pronoun_class in ("AO", "AA", "DD"):
             out.append(f"R1_{prep_class}{pronoun_class};..//..;*;;;;;;1++2")
         out.append(f"V_{prep_class}FX;..<<..;*;1;L{prep_class[1]};;;;")
+    out.append("# third-person subject pronouns that stay in the Turkish sentence")
+    for pronoun, turkish in (("he", "o"), ("she", "o"), ("they", "onlar")):
+        out.append(f"Y_{pronoun};..YP..;;{turkish};;;;;")
     out.append("# a verb after a determiner is read as its noun")
     for window, digit in (("DAPP", 2), ("DTPP", 2), ("D9PP", 2), ("DQPP", 2), ("DDPP", 2),
                           ("DAVVPP", 3), ("DTVVPP", 3), ("D9VVPP", 3)):
@@ -225,6 +228,12 @@ VERB_GROUPS = [
     (["PD", "PD"], 1, 0, "aux", False),
     (["PD", "NT", "PD"], 2, 0, "aux", True),
 ]
+
+
+def subject_text(code, slot):
+    """A noun subject is written; a pronoun only in the third person (its
+    "Y_" entry), since the verb's ending carries the first and second."""
+    return f"@[{slot}>`" if code == "AA" else f"*{slot}"
 
 
 def order_complements(slots):
@@ -316,8 +325,8 @@ def verb_sentences():
             template = ""
             if "qw" in slots:
                 template += f"*{slots['qw']}"
-            if subject and subject != "AA":
-                template += f"*{slots['subj']}"
+            if subject:
+                template += subject_text(subject, slots["subj"])
             if adverb:
                 template += f"*{slots['adv']}"
             comp_slots = [(slots[f"c{i}"], c) for i, c in enumerate(comps)]
@@ -359,7 +368,7 @@ def be_sentences():
             b, s_ = 1, len(be) + 1
         p = codes.index(pred, s_)
         p += 1
-        template = "" if subject == "AA" else f"*{s_}"
+        template = subject_text(subject, s_)
         for i in range(len(extra)):
             template += f"*{p + 1 + i}"
         template += f"@F{p}A{s_}P{b}"
@@ -370,14 +379,14 @@ def be_sentences():
     # "what/where/who is X?": the question word is the predicate
     for subject, extra in itertools.product(SUBJECTS, [[], ["LU"]]):
         codes = ["QW", "PY", subject] + extra
-        template = ("" if subject == "AA" else "*3") + "".join(f"*{4 + i}" for i in range(len(extra))) + "@F1A3P2"
+        template = subject_text(subject, 3) + "".join(f"*{4 + i}" for i in range(len(extra))) + "@F1A3P2"
         key = "W" + "".join(codes)
         out.setdefault(key, f"{key};..<>..;;{template};;P2AO;;;")
     # be + past participle: the verb's own past ("I'm lost." -> "Kayboldum.")
     for subject, negated in itertools.product(SUBJECTS, [False, True]):
         codes = [subject, "PY"] + (["NT"] if negated else []) + ["PP"]
         v = len(codes)
-        template = ("" if subject == "AA" else "*1") + f"@P{v}1"
+        template = subject_text(subject, 1) + f"@P{v}1"
         key = "W" + "".join(codes)
         out.setdefault(key, f"{key};..<>..;;{template};;P{v}{'B' if negated else 'A'}O;;;")
     # imperative be: "Be careful." / "Don't be late."
