@@ -323,8 +323,6 @@ def verb_sentences():
             inner = slots.get("inner")
             head = inner or verb
             template = ""
-            if "qw" in slots:
-                template += f"*{slots['qw']}"
             if subject:
                 template += subject_text(subject, slots["subj"])
             if adverb:
@@ -332,6 +330,9 @@ def verb_sentences():
             comp_slots = [(slots[f"c{i}"], c) for i, c in enumerate(comps)]
             for slot, code in order_complements(comp_slots):
                 template += complement_text(slot, code, head)
+            # the question word stands right before the verb
+            if "qw" in slots:
+                template += f"*{slots['qw']}"
             if inner:
                 template += f"@m{inner}"
             if not subject and form != "wh":
@@ -414,6 +415,9 @@ def be_sentences():
         template = "".join(f"*{3 + i}" for i in range(len(place))) + "*2*1"
         key = "W" + "".join(codes)
         out.setdefault(key, f"{key};..<>..;;{template};;;;;")
+    # a name's "'s" read as "is" before an -ing verb: "Tom's coming."
+    for subject in ["F*", "FD"]:
+        out.setdefault(f"W{subject}PI", f"W{subject}PI;..<>..;;*1@P21;;P2AO;;;")
     # a name or noun followed by an adjective: "Tom's happy."
     for subject in ["F*", "FD"]:
         out.setdefault(f"W{subject}VV", f"W{subject}VV;..<>..;;*1*2;;;;;")
