@@ -164,6 +164,8 @@ def clause_lines():
     out.append("R1_U8;..//..;*;;;;;;1?(Ping)")
     out.append("never(2);..NV..;;asla;;;;;")
     out.append("V_NV;..<<..;*;0;LN;;;;")
+    out.append("# a verb right after a verb is read as its noun (I need help.)")
+    out.append("R1_PPPP;..//..;*;;;;;;2?(isim)")
     out.append("# her + noun: the possessive")
     out.append("R1_AOFF;..//..;*;;;;;;1?(Ping)")
     out.append("V_U8U8;..<<..;*;0*1;LU;;;;")
@@ -239,7 +241,7 @@ def subject_text(code, slot):
 def order_complements(slots):
     """Turkish order: adverbials first, then the object next to the verb."""
     adverbials = [s for s in slots if s[1] in ADVERBIALS]
-    objects = [s for s in slots if s[1] in OBJECTS]
+    objects = [s for s in slots if s[1] in OBJECTS]  # English order: to whom, then what
     return adverbials + objects
 
 
@@ -257,7 +259,9 @@ def complement_text(slot, code, verb):
 def complement_runs(limit=2):
     for count in range(0, limit + 1):
         for comps in itertools.product(COMPLEMENTS, repeat=count):
-            if sum(c in OBJECTS for c in comps) <= 1:
+            # one object, or a pronoun (the person something is given to)
+            # followed by an indefinite object: "Give me a hand."
+            if sum(c in OBJECTS for c in comps) <= 1 or comps in (("AO", "FF"), ("AA", "FF")):
                 yield list(comps)
 
 
@@ -390,6 +394,19 @@ def be_sentences():
         template = subject_text(subject, 1) + f"@P{v}1"
         key = "W" + "".join(codes)
         out.setdefault(key, f"{key};..<>..;;{template};;P{v}{'B' if negated else 'A'}O;;;")
+    for subject, negated in itertools.product(SUBJECTS, [False, True]):
+        codes = ["PY"] + (["NT"] if negated else []) + [subject, "PP"]
+        v, s_ = len(codes), len(codes) - 1
+        template = subject_text(subject, s_) + f"@P{v}{s_}"
+        key = "W" + "".join(codes)
+        out.setdefault(key, f"{key};..<>..;;{template};;P{v}{'B' if negated else 'A'}?;QC;;")
+    # modal + be + noun, adjective or place: "I can be fair." -> "Adil olabilirim."
+    for subject, negated, pred in itertools.product(SUBJECTS, [False, True], ["VV", "FF", "FD", "LF", "LU"]):
+        codes = [subject, "PC"] + (["NT"] if negated else []) + ["PY", pred]
+        b, p = len(codes) - 1, len(codes)
+        template = subject_text(subject, 1) + f"*{p}@P{b}12"
+        key = "W" + "".join(codes)
+        out.setdefault(key, f"{key};..<>..;;{template};;P{b}{'B' if negated else 'A'}O;;;")
     # imperative be: "Be careful." / "Don't be late."
     for pred in ["VV", "FF", "LF", "LU"]:
         out.setdefault(f"WPY{pred}", f"WPY{pred};..<>..;;*2*1;;;;;")
@@ -477,6 +494,9 @@ def question_endings():
         fut_q = fut_stem + ("l" + a2 + "r " + "m" + fut_v if person == "E" else " " + question_particle(fut_v, person))
         for aux, text in (("1", prog_q), ("F", prog_q), ("5", past_q), ("B", fut_q)):
             out.append(f"P_{person}{digit}{aux}{cls}{pol}?;..>>..;;{text};;;;;")
+        if digit == "2":
+            # a past participle asked about on its own: "Are you done?"
+            out.append(f"QCF_{person}20{cls}{pol}?;..>>..;;{past_q};;;;;")
     return out
 
 
