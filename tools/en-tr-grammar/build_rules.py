@@ -599,6 +599,27 @@ def spelling_lines():
                     if wrong != right and wrong not in seen:
                         seen.add(wrong)
                         out.append(f"{wrong}>>;..>>..;;{right};;;;;")
+    # "ihtiyaç duy" (need) is said with the possessive: ihtiyacım var.
+    out.append("# need: ihtiyaç duy- as ihtiyacı var")
+    need = {"A": "ihtiyacım", "B": "ihtiyacınız", "C": "ihtiyacı", "D": "ihtiyacımız", "E": "ihtiyaçları"}
+    forms = {"A": ("duyuyorum", "duydum", "duymuyorum", "duymadım", "duyacağım", "duymayacağım"),
+             "B": ("duyuyorsunuz", "duydunuz", "duymuyorsunuz", "duymadınız", "duyacaksınız",
+                   "duymayacaksınız"),
+             "C": ("duyuyor", "duydu", "duymuyor", "duymadı", "duyacak", "duymayacak"),
+             "D": ("duyuyoruz", "duyduk", "duymuyoruz", "duymadık", "duyacağız", "duymayacağız"),
+             "E": ("duyuyorlar", "duydular", "duymuyorlar", "duymadılar", "duyacaklar", "duymayacaklar")}
+    for person, (now, past, now_not, past_not, future, future_not) in forms.items():
+        noun = need[person]
+        for verb, tail in ((now, "var"), (past, "vardı"), (now_not, "yok"), (past_not, "yoktu"),
+                           (future, "olacak"), (future_not, "olmayacak")):
+            out.append(f"ihtiyaç>>{verb};..>>..;;{noun};{tail};;;;")
+    for person, particle in (("A", "muyum"), ("B", "musunuz"), ("C", "mu"), ("D", "muyuz")):
+        verb = {"A": "duyuyor", "B": "duyuyor", "C": "duyuyor", "D": "duyuyor"}[person]
+        out.append(f"ihtiyaç>>{verb}>>{particle};..>>..;;{need[person]};var;mı;;;")
+    out.append("ihtiyaç>>duyuyorlar>>mı;..>>..;;ihtiyaçları;var;mı;;;")
+    for person, particle in (("A", "mı"), ("B", "mı"), ("C", "mı"), ("D", "mı")):
+        verb = {"A": "duydum", "B": "duydunuz", "C": "duydu", "D": "duyduk"}[person]
+        out.append(f"ihtiyaç>>{verb}>>{particle};..>>..;;{need[person]};var;mıydı;;;")
     out.append("# ye and de keep i before a y ending")
     for stem, narrow in (("ye", "yi"), ("de", "di")):
         for suffix in ("yebilir", "yebilirim", "yebilirsiniz", "yebiliriz", "yebilirler", "yebildi", "yebildim",
@@ -747,6 +768,31 @@ def softening_lines():
     return out
 
 
+def need_object_lines():
+    """The thing needed takes the dative (doktora ihtiyacım var); an
+    indefinite object reaches the rewrite without an ending."""
+    candidates = []
+    for noun in sorted(noun_meanings()):
+        v4 = NARROW[last_vowel(noun)]
+        a2 = "e" if v4 in "iü" else "a"
+        dative = noun + "y" + a2 if noun[-1] in VOWELS else soften(noun) + a2
+        candidates.append((noun, dative))
+    rejected = hunspell_rejects([d for _, d in candidates])
+    out = ["# noun + ihtiyaç: the noun in the dative"]
+    for noun, dative in candidates:
+        if dative not in rejected:
+            out.append(f"{noun}>>ihtiyaç;..>>..;;{dative};ihtiyaç;;;;")
+    return out
+
+
+def hunspell_rejects(words):
+    try:
+        return set(subprocess.run(["hunspell", "-d", "tr_TR", "-l"], input="\n".join(sorted(set(words))),
+                                  capture_output=True, text=True, check=True).stdout.split())
+    except (OSError, subprocess.CalledProcessError):
+        return set()
+
+
 def possessive_lines():
     ek = ending_exceptions()
     candidates = []
@@ -791,6 +837,7 @@ def main():
     taken = {line.split(";")[0] for line in sentences}
     write("rules-possessives.txt", "possessive endings of nouns after a possessor word",
           possessive_lines())
+    write("rules-need.txt", "the dative of the thing needed", need_object_lines())
     write("rules-softening.txt", "softened final consonants of nouns before a vowel ending",
           softening_lines())
     write("rules-endings.txt", "ready-made question and copula endings",
