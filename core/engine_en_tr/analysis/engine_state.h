@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,8 +63,6 @@ struct EnTrState {
     /// One character a slot: "." nothing, "F" plural noun, "P" verb + s,
     /// "5" verb + ed, "4" verb + d, "I" verb + ing. Mark 15 is reset to '\0'.
     std::string InflectionMarks = std::string(kTableSlots, '.');
-    /// Per-word flag bytes (field 6 of the clause rule, copied by ApplyTemplate).
-    std::array<FixedText<10>, kTableSlots> WordFlags;
     /// Two-letter case pattern of every word ("Az", "AZ", "az", "aZ", "*z").
     std::array<FixedText<2>, kTableSlots> WordCase;
     /// " " + the two class letters of words 1..n ("**" for a short code).
@@ -82,6 +81,16 @@ struct EnTrState {
     // ---- Transfer (clause formation and clause-level rules) ----
     WordTableArray OrderedTable;  // one record a clause, slot c = clause c
     WordTableArray ClauseTable;   // the clause rule of clause c
+    /// Clause code of clause c (slot c): up to three characters, the first
+    /// two of which make the clause-code pattern and TransferCode.
+    std::array<FixedText<8>, kTableSlots> ClauseCodes;
+    /// Flag bytes of clause c: field 6 of its clause rule as ApplyTemplate
+    /// left it in ClauseFlags, "1C" when that is empty.
+    std::array<FixedText<10>, kTableSlots> ClauseFlagTable;
+    /// Rules a directive rewrote during the sentence (a join turns its
+    /// "<A*>" into "<**>" so that it fires once), by key. The transfer reads
+    /// them in place of the stored rule until the next sentence.
+    std::map<std::string, WordRecord> RuleEdits;
     WordTableArray TransferTableA, TransferTableB;  // further per-word tables
     std::array<WordRecord, 11> TransferSmallTable;
     /// Save copy of OrderedTable used by clause-group directives (slot 0 is a

@@ -146,7 +146,7 @@ void EnTrEngine::ResetSentenceTables() {
     s.ClassPattern.clear();
     s.InflectionMarks.assign(kTableSlots, '.');
     s.InflectionMarks[15] = '\0';
-    for (auto& f : s.WordFlags) f.clear();
+    for (auto& f : s.ClauseFlagTable) f.clear();
     for (auto& c : s.WordCase) c.clear();
     for (auto& slot : s.WordTable) slot.Clear();
     for (auto* table : {&s.OrderedTable, &s.ClauseTable, &s.TransferTableA, &s.TransferTableB})

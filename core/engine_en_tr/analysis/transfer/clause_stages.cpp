@@ -7,6 +7,7 @@
 
 #include "core/engine_en_tr/analysis/char_classes.h"
 #include "core/engine_en_tr/analysis/transfer/transfer_run.h"
+#include "core/engine_en_tr/generation/inflection.h"
 #include "core/text/split.h"
 #include "core/text/turkish_case.h"
 
@@ -231,7 +232,7 @@ bool TransferRun::Stage2Directives(WordRecord& rule, const std::string& window, 
     if (!rule.field4.empty() && !rule.field5.empty() && rule.field4 != rule.field5 && rule.field5.size() >= 2 &&
         current_ <= ClauseCount()) {
         const std::string want = rule.field5.str().substr(0, 2);
-        const ClauseCode& code = codes_[static_cast<std::size_t>(current_)];
+        const ClauseCode& code = CodeOf(current_);
         if (code.view().substr(0, 2) != want) {
             SetCode(current_, want);
             return true;
@@ -256,17 +257,17 @@ bool TransferRun::Stage2Directives(WordRecord& rule, const std::string& window, 
         if (valid) {
             std::vector<WordRecord> recs;
             std::vector<ClauseCode> codes;
-            std::vector<FixedText<10>> flags;
+            std::vector<ClauseFlagBytes> flags;
             for (int c : order) {
                 recs.push_back(Clause(c));
-                codes.push_back(codes_[static_cast<std::size_t>(c)]);
-                flags.push_back(s_.WordFlags[static_cast<std::size_t>(c)]);
+                codes.push_back(CodeOf(c));
+                flags.push_back(FlagsOf(c));
             }
             for (std::size_t i = 0; i < order.size(); ++i) {
                 const int c = current_ + static_cast<int>(i);
                 Clause(c) = recs[i];
-                codes_[static_cast<std::size_t>(c)] = codes[i];
-                s_.WordFlags[static_cast<std::size_t>(c)] = flags[i];
+                CodeOf(c) = codes[i];
+                FlagsOf(c) = flags[i];
                 if (Clause(c).code.At(4) == 'U') {
                     Clause(c).code = "..Z*..";
                     SetCode(c, "Z*");
@@ -602,15 +603,15 @@ bool TransferRun::GroupDirective(WordRecord& rule, std::size_t pos, std::string_
     std::string sentenceCodes;
     for (int c : sentence) {
         english += Clause(c).key.str() + " ";
-        sentenceCodes += codes_[static_cast<std::size_t>(c)].view().substr(0, 2);
+        sentenceCodes += CodeOf(c).view().substr(0, 2);
     }
     english = std::string(text::Trim(english));
 
     // Save every clause record, code and the counters.
     s_.SavedClauseTable = s_.OrderedTable;
     s_.SavedClauseTable[0] = s_.CurrentRecord;
-    const auto savedCodes = codes_;
-    const auto savedFlags = s_.WordFlags;
+    const auto savedCodes = s_.ClauseCodes;
+    const auto savedFlags = s_.ClauseFlagTable;
     const int savedCounter = clauseCounter_;
     const int savedCurrent = current_;
     const std::string savedPatterns[3] = {pattern_, window_, result_};
@@ -622,11 +623,12 @@ bool TransferRun::GroupDirective(WordRecord& rule, std::size_t pos, std::string_
     }
     const std::vector<int>& order = sentenceOrder ? sentence : second;
     for (auto& slot : s_.OrderedTable) slot.Clear();
-    for (auto& code : codes_) code.clear();
+    for (auto& code : s_.ClauseCodes) code.clear();
     for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t from = static_cast<std::size_t>(order[i]);
-        s_.OrderedTable[i + 1] = s_.SavedClauseTable[from];
-        codes_[i + 1] = savedCodes[from];
+        const int slot = static_cast<int>(i) + 1;
+        const std::size_t from = SlotIndex(order[i]);
+        Clause(slot) = s_.SavedClauseTable[from];
+        CodeOf(slot) = savedCodes[from];
     }
 
     std::string turkish;
@@ -641,8 +643,8 @@ bool TransferRun::GroupDirective(WordRecord& rule, std::size_t pos, std::string_
     s_.OrderedTable = s_.SavedClauseTable;
     s_.CurrentRecord = s_.SavedClauseTable[0];
     s_.OrderedTable[0].Clear();
-    codes_ = savedCodes;
-    s_.WordFlags = savedFlags;
+    s_.ClauseCodes = savedCodes;
+    s_.ClauseFlagTable = savedFlags;
     clauseCounter_ = savedCounter;
     current_ = savedCurrent;
     pattern_ = savedPatterns[0];
@@ -656,7 +658,7 @@ bool TransferRun::GroupDirective(WordRecord& rule, std::size_t pos, std::string_
     const std::string_view fallback = name == "<P+>" ? "..PP.." : "..FI..";
     rf.code = rule.field7.empty() ? fallback : std::string_view(Cut(rule.field7.view(), 8));
     if (name != "<F+>") rf.field8 = english;
-    codes_[static_cast<std::size_t>(f)] = Code34(rf);
+    CodeOf(f) = Code34(rf);
     std::vector<int> others(sentence.begin() + 1, sentence.end());
     std::sort(others.begin(), others.end(), std::greater<int>());
     others.erase(std::unique(others.begin(), others.end()), others.end());
@@ -673,11 +675,11 @@ std::string TransferRun::GroupF(int n, const std::string& english, const std::st
     WordRecord entry;
     if (FindEntry("Z_" + idiom, entry)) return entry.meaning.str();
     std::string codes;
-    for (int c = 1; c <= n; ++c) codes += codes_[static_cast<std::size_t>(c)].view().substr(0, 2);
+    for (int c = 1; c <= n; ++c) codes += CodeOf(c).view().substr(0, 2);
     if (FindEntry("V_" + codes, entry)) {
         // The template may name the slot after the group: it holds a copy
         // of the group's last clause.
-        if (n + 1 <= kMaxWords && n >= 1) s_.OrderedTable[static_cast<std::size_t>(n + 1)] = Clause(n);
+        if (n + 1 <= kMaxWords && n >= 1) Clause(n + 1) = Clause(n);
         (void)sentenceOrder;
         s_.CurrentRecord = entry;
         return e_.ApplyOrderedTemplate();
@@ -706,16 +708,26 @@ std::string TransferRun::GroupP(int n) {
     }
     // No verb pair (also when the first verb's stem is not an entry): the
     // second verb's meaning with the infinitive ending, or the dative verbal
-    // noun ending when the first verb asks for it, then the first verb.
+    // noun ending when the first verb asks for it, then the first verb. The
+    // ending comes from generation's tables by the second verb's stem class
+    // (the first character of its field 6).
     s_.InflectionCode.SetAt(4, last.field6.empty() ? '0' : last.field6.At(1));
-    const std::string letter = first.field6.At(3) == 'e' ? "d" : "c";
-    last.meaning = last.meaning.str() + EndingOf(e_, letter, last.meaning.view());
+    std::string ending;
+    if (first.field6.At(3) == 'e') {
+        ending = DativeNounSuffix(s_.InflectionCode.view());
+    } else {
+        InflectionState inflection;
+        inflection.InflectionCode.Assign(s_.InflectionCode.view());
+        InfinitiveSuffix(inflection);
+        ending = inflection.SuffixText;
+    }
+    last.meaning = last.meaning.str() + ending;
     return last.meaning.str() + " " + first.meaning.str();
 }
 
 std::string TransferRun::GroupQ(int n) {
     std::string code = "Z";
-    for (int c = 1; c <= n; ++c) code += codes_[static_cast<std::size_t>(c)].view().substr(0, 2);
+    for (int c = 1; c <= n; ++c) code += CodeOf(c).view().substr(0, 2);
     s_.TransferCode = code;
     s_.TurkishBufferB.clear();
     stages_.AssembleSentence(e_, s_.TransferCode.view(), 3);

@@ -57,19 +57,34 @@ TransferRun::TransferRun(EnTrServices& engine, SentenceStages& stages, TransferF
 
 // ---------------------------------------------------------------- helpers
 
-WordRecord& TransferRun::Word(int j) {
-    if (j < 1 || j > kMaxWords) throw TransferError("word slot out of range");
-    return s_.WordTable[static_cast<std::size_t>(j)];
+namespace {
+/// Slot 1..kMaxWords of a per-sentence table; anything else is a fault.
+std::size_t UsedSlot(int i) {
+    if (i < 1) throw TransferError("table slot out of range");
+    return SlotIndex(i);
 }
 
-WordRecord& TransferRun::Clause(int c) {
-    if (c < 1 || c > kMaxWords) throw TransferError("clause slot out of range");
-    return s_.OrderedTable[static_cast<std::size_t>(c)];
+/// Writes the two letters of item j (word or clause j, at positions 2j - 1
+/// and 2j) into a pattern string. An item past the end of the string is not
+/// in that copy (the window copy holds at most nine words) and is left out;
+/// a consumed item (blanks) stays consumed unless `overConsumed`.
+void SetItem(std::string& pattern, int j, std::string_view two, bool overConsumed = false) {
+    const std::size_t at = 2 * UsedSlot(j) - 1;
+    if (two.size() < 2 || at + 1 >= pattern.size() || (pattern[at] == ' ' && !overConsumed)) return;
+    pattern[at] = two[0];
+    pattern[at + 1] = two[1];
 }
+}  // namespace
+
+WordRecord& TransferRun::Word(int j) { return s_.WordTable[UsedSlot(j)]; }
+WordRecord& TransferRun::Clause(int c) { return s_.OrderedTable[UsedSlot(c)]; }
+ClauseCode& TransferRun::CodeOf(int c) { return s_.ClauseCodes[UsedSlot(c)]; }
+const ClauseCode& TransferRun::CodeOf(int c) const { return s_.ClauseCodes[UsedSlot(c)]; }
+ClauseFlagBytes& TransferRun::FlagsOf(int c) { return s_.ClauseFlagTable[UsedSlot(c)]; }
 
 int TransferRun::ClauseCount() const {
     int n = 0;
-    while (n + 1 <= kMaxWords && !codes_[static_cast<std::size_t>(n + 1)].empty()) ++n;
+    while (n + 1 <= kMaxWords && !CodeOf(n + 1).empty()) ++n;
     return n;
 }
 
@@ -77,7 +92,7 @@ std::string TransferRun::CodePattern() const {
     std::string p = " ";
     const int n = ClauseCount();
     for (int c = 1; c <= n; ++c) {
-        const ClauseCode& code = codes_[static_cast<std::size_t>(c)];
+        const ClauseCode& code = CodeOf(c);
         p += OrDot(code.At(1));
         p += OrDot(code.At(2));
     }
@@ -85,32 +100,24 @@ std::string TransferRun::CodePattern() const {
 }
 
 void TransferRun::SetCode(int c, std::string_view two) {
-    if (c < 1 || c > kMaxWords || two.size() < 2) return;
-    ClauseCode& code = codes_[static_cast<std::size_t>(c)];
+    if (two.size() < 2) return;
+    ClauseCode& code = CodeOf(c);
     code.SetAt(1, two[0]);
     code.SetAt(2, two[1]);
-    const std::size_t at = static_cast<std::size_t>(2 * c - 1);
-    for (std::string* p : {&pattern_, &window_, &result_})
-        if (at + 1 < p->size() && (*p)[at] != ' ') {
-            (*p)[at] = two[0];
-            (*p)[at + 1] = two[1];
-        }
+    for (std::string* p : {&pattern_, &window_, &result_}) SetItem(*p, c, two);
 }
 
 void TransferRun::RemoveClause(int c) {
-    if (c < 1 || c > kMaxWords) throw TransferError("clause slot out of range");
     for (int i = c; i < kMaxWords; ++i) {
-        const std::size_t u = static_cast<std::size_t>(i);
-        s_.OrderedTable[u] = s_.OrderedTable[u + 1];
-        s_.ClauseTable[u] = s_.ClauseTable[u + 1];
-        s_.WordFlags[u] = s_.WordFlags[u + 1];
-        codes_[u] = codes_[u + 1];
+        Clause(i) = Clause(i + 1);
+        s_.ClauseTable[UsedSlot(i)] = s_.ClauseTable[UsedSlot(i + 1)];
+        FlagsOf(i) = FlagsOf(i + 1);
+        CodeOf(i) = CodeOf(i + 1);
     }
-    const std::size_t last = static_cast<std::size_t>(kMaxWords);
-    s_.OrderedTable[last].Clear();
-    s_.ClauseTable[last].Clear();
-    s_.WordFlags[last].clear();
-    codes_[last].clear();
+    Clause(kMaxWords).Clear();
+    s_.ClauseTable[UsedSlot(kMaxWords)].Clear();
+    FlagsOf(kMaxWords).clear();
+    CodeOf(kMaxWords).clear();
 }
 
 void TransferRun::InsertClauseAfter(int c, const WordRecord& rec, std::string_view code) {
@@ -118,17 +125,15 @@ void TransferRun::InsertClauseAfter(int c, const WordRecord& rec, std::string_vi
     if (n >= kMaxWords) throw TransferError("clause table full");
     if (c < 0 || c > n) throw TransferError("clause slot out of range");
     for (int i = n; i > c; --i) {
-        const std::size_t u = static_cast<std::size_t>(i);
-        s_.OrderedTable[u + 1] = s_.OrderedTable[u];
-        s_.ClauseTable[u + 1] = s_.ClauseTable[u];
-        s_.WordFlags[u + 1] = s_.WordFlags[u];
-        codes_[u + 1] = codes_[u];
+        Clause(i + 1) = Clause(i);
+        s_.ClauseTable[UsedSlot(i + 1)] = s_.ClauseTable[UsedSlot(i)];
+        FlagsOf(i + 1) = FlagsOf(i);
+        CodeOf(i + 1) = CodeOf(i);
     }
-    const std::size_t at = static_cast<std::size_t>(c + 1);
-    s_.OrderedTable[at] = rec;
-    s_.ClauseTable[at].Clear();
-    s_.WordFlags[at] = "1C";
-    codes_[at] = code;
+    Clause(c + 1) = rec;
+    s_.ClauseTable[UsedSlot(c + 1)].Clear();
+    FlagsOf(c + 1) = "1C";
+    CodeOf(c + 1) = code;
 }
 
 void TransferRun::Trace1(std::string line) {
@@ -142,8 +147,8 @@ void TransferRun::Trace2(std::string line) {
 bool TransferRun::FindRule(const std::string& key, WordRecord& out) {
     if (!e_.LookUpEnglish(key)) return false;
     out = s_.LookupRecord;
-    auto edited = ruleEdits_.find(out.key.str());
-    if (edited != ruleEdits_.end()) out = edited->second;
+    auto edited = s_.RuleEdits.find(out.key.str());
+    if (edited != s_.RuleEdits.end()) out = edited->second;
     return true;
 }
 
@@ -161,7 +166,9 @@ void TransferRun::Run() {
     for (auto* table : {&s_.OrderedTable, &s_.ClauseTable, &s_.TransferTableA, &s_.TransferTableB})
         for (auto& slot : *table) slot.Clear();
     for (auto& slot : s_.TransferSmallTable) slot.Clear();
-    for (auto& flags : s_.WordFlags) flags.clear();
+    for (auto& flags : s_.ClauseFlagTable) flags.clear();
+    for (auto& code : s_.ClauseCodes) code.clear();
+    s_.RuleEdits.clear();
     s_.TraceLog2.clear();
 
     if (!PatternCheck()) return;
@@ -198,8 +205,8 @@ void TransferRun::SentencePatternRule() {
 int TransferRun::RebuildPattern() {
     std::string p = " ";
     int n = 0;
-    while (n + 1 <= kMaxWords && !s_.WordTable[static_cast<std::size_t>(n + 1)].IsEmpty()) {
-        const WordRecord& w = s_.WordTable[static_cast<std::size_t>(n + 1)];
+    while (n + 1 <= kMaxWords && !Word(n + 1).IsEmpty()) {
+        const WordRecord& w = Word(n + 1);
         p += w.code.size() < 4 ? std::string("**") : Code34(w);
         ++n;
     }
@@ -227,18 +234,10 @@ bool TransferRun::WholeSentence(int n) {
 
 void TransferRun::SetWordClass(int j, std::string_view two) {
     if (two.size() < 2) return;
-    const std::size_t at = static_cast<std::size_t>(2 * j - 1);
-    for (std::string* p : {&pattern_, &window_, &result_})
-        if (at + 1 < p->size() && (*p)[at] != ' ') {
-            (*p)[at] = two[0];
-            (*p)[at + 1] = two[1];
-        }
+    for (std::string* p : {&pattern_, &window_, &result_}) SetItem(*p, j, two);
     std::string cp = s_.ClassPattern.str();
-    if (at + 1 < cp.size()) {
-        cp[at] = two[0];
-        cp[at + 1] = two[1];
-        s_.ClassPattern = cp;
-    }
+    SetItem(cp, j, two, true);
+    s_.ClassPattern = cp;
 }
 
 void TransferRun::ReplaceWord(int j, const WordRecord& entry) {
@@ -257,7 +256,7 @@ void TransferRun::CapitalisedWords(int& n) {
         if (at + 1 >= second.size()) break;
         // The capitals pass marks a capitalised word it did not know with
         // "*", so such a word's case pattern may read "*z" as well as "Az".
-        const auto& wc = s_.WordCase[static_cast<std::size_t>(j)];
+        const auto& wc = s_.WordCase[UsedSlot(j)];
         if ((wc == "Az" || wc == "*z") && !w.field8.contains("dSRT=")) {
             if (pattern_[at] == 'F') {
                 second[at] = 'F';
@@ -308,10 +307,10 @@ void TransferRun::CapitalisedWords(int& n) {
         a.meaning = a.meaning.str() + " " + b.meaning.str();
         for (int k = j + 1; k < n; ++k) {
             Word(k) = Word(k + 1);
-            s_.WordCase[static_cast<std::size_t>(k)] = s_.WordCase[static_cast<std::size_t>(k + 1)];
+            s_.WordCase[UsedSlot(k)] = s_.WordCase[UsedSlot(k + 1)];
         }
         Word(n).Clear();
-        s_.WordCase[static_cast<std::size_t>(n)].clear();
+        s_.WordCase[UsedSlot(n)].clear();
         const std::size_t at = static_cast<std::size_t>(2 * j + 1);
         second.erase(at, 2);
         pattern_.erase(at, 2);
@@ -392,7 +391,7 @@ int TransferRun::TryStage1Window(int first, int count, bool& skipPairs) {
             }
         }
     } else {
-        Trace2(r1 + ";..//..;;" + window + ";" + codes_[static_cast<std::size_t>(std::min(clauseCounter_, kMaxWords))].str() +
+        Trace2(r1 + ";..//..;;" + window + ";" + CodeOf(std::min(clauseCounter_, kMaxWords)).str() +
                ";;;;" + "  DDI");
     }
 
@@ -533,11 +532,11 @@ void TransferRun::WordDirectives(WordRecord rule, int first, int count) {
 bool TransferRun::MakeClause(const WordRecord& rule, int first, int count) {
     const int c = clauseCounter_;
     if (c < 1 || c > kMaxWords) throw TransferError("clause table full");
-    const std::size_t uc = static_cast<std::size_t>(c);
+    const std::size_t uc = UsedSlot(c);
     const int last = first + count - 1;
-    const ClauseCode before = codes_[uc];
+    const ClauseCode before = CodeOf(c);
     s_.ClauseTable[uc] = rule;
-    codes_[uc] = rule.field4.empty() ? std::string("**") : Cut(rule.field4.view(), 3);
+    CodeOf(c) = rule.field4.empty() ? std::string("**") : Cut(rule.field4.view(), 3);
 
     std::string english;
     for (int j = first; j <= last; ++j) {
@@ -549,7 +548,7 @@ bool TransferRun::MakeClause(const WordRecord& rule, int first, int count) {
     const std::string turkish = e_.ApplyTemplate();
     if (s_.SentenceState == 'I') {
         s_.ClauseTable[uc].Clear();
-        codes_[uc] = before;
+        CodeOf(c) = before;
         return false;
     }
 
@@ -561,8 +560,8 @@ bool TransferRun::MakeClause(const WordRecord& rule, int first, int count) {
     std::string code;
     code += OrDot(lw.code.At(1));
     code += OrDot(lw.code.At(2));
-    code += OrDot(codes_[uc].At(1));
-    code += OrDot(codes_[uc].At(2));
+    code += OrDot(CodeOf(c).At(1));
+    code += OrDot(CodeOf(c).At(2));
     code += OrDot(lw.code.At(5));
     if (rule.key == "V_F*" || rule.key == "V_A*") code += OrDot(lw.code.At(6));
     code[0] = static_cast<char>('0' + c);
@@ -573,7 +572,7 @@ bool TransferRun::MakeClause(const WordRecord& rule, int first, int count) {
     rec.field6 = lw.field6.empty() ? std::string_view(" ") : lw.field6.view();
     rec.field7 = lw.field7.empty() ? std::string_view("*") : lw.field7.view();
     rec.field8 = english;
-    s_.WordFlags[uc] = s_.ClauseFlags.empty() ? std::string_view("1C") : s_.ClauseFlags.view();
+    FlagsOf(c) = s_.ClauseFlags.empty() ? std::string_view("1C") : s_.ClauseFlags.view();
 
     for (int j = first; j <= last; ++j) {
         const std::size_t at = static_cast<std::size_t>(2 * j - 1);
@@ -619,8 +618,8 @@ void TransferRun::Output() {
     if (e_.TraceMode()) std::sort(s_.TraceLog2.begin(), s_.TraceLog2.end());
     std::string code = "W";
     for (int c = 1; c <= n; ++c) {
-        code += OrDot(codes_[static_cast<std::size_t>(c)].At(1));
-        code += OrDot(codes_[static_cast<std::size_t>(c)].At(2));
+        code += OrDot(CodeOf(c).At(1));
+        code += OrDot(CodeOf(c).At(2));
     }
     s_.TransferCode = code;
     s_.TransferDone = true;

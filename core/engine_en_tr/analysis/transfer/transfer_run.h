@@ -1,11 +1,10 @@
 // Working state and steps of one TransferSentence call (internal to the
-// transfer). A TransferRun lives for one sentence; everything it keeps
-// besides the engine state (pattern strings, clause codes, rule edits) is
-// dropped with it.
+// transfer). A TransferRun lives for one sentence. The clause records, clause
+// codes, clause flags and rule edits live in the engine state (EnTrState);
+// the run keeps only its scan position and the three pattern strings, which
+// are dropped with it.
 #pragma once
 
-#include <array>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -16,7 +15,17 @@ namespace zelmor::en_tr::transfer {
 
 /// Clause code of one clause: up to three characters, of which the first
 /// two take part in the clause-code pattern.
-using ClauseCode = FixedText<8>;
+using ClauseCode = decltype(EnTrState::ClauseCodes)::value_type;
+/// Flag bytes of one clause.
+using ClauseFlagBytes = decltype(EnTrState::ClauseFlagTable)::value_type;
+
+/// Index of table slot `i` (0..kMaxWords). Any other number is a fault of
+/// the transfer (a rule naming a slot that cannot exist), raised as
+/// TransferError so that the sentence fails and the others go on.
+inline std::size_t SlotIndex(int i) {
+    if (i < 0 || i > kMaxWords) throw TransferError("table slot out of range");
+    return static_cast<std::size_t>(i);
+}
 
 /// What a clause-level window led to.
 enum class WindowResult { Shrink, Consumed, Restart };
@@ -27,8 +36,13 @@ public:
     void Run();
 
     // ---- helpers shared by the stages (public for the stage files) ----
-    WordRecord& Word(int j);           // WordTable slot 1..kMaxWords
-    WordRecord& Clause(int c);         // OrderedTable slot 1..kMaxWords
+    // Checked slot accessors: a number outside 1..kMaxWords raises
+    // TransferError.
+    WordRecord& Word(int j);           // WordTable slot j
+    WordRecord& Clause(int c);         // OrderedTable slot c
+    ClauseCode& CodeOf(int c);         // ClauseCodes slot c
+    ClauseFlagBytes& FlagsOf(int c);   // ClauseFlagTable slot c
+    const ClauseCode& CodeOf(int c) const;
     int ClauseCount() const;           // clauses up to the first empty code
     std::string CodePattern() const;   // " " + first two characters of each code
     void SetCode(int c, std::string_view two);  // in the codes and all pattern strings
@@ -40,7 +54,7 @@ public:
     /// sentence (a directive that rewrote its field 8) takes the place of
     /// the stored rule.
     bool FindRule(const std::string& key, WordRecord& out);
-    void EditRule(const WordRecord& rule) { ruleEdits_[rule.key.str()] = rule; }
+    void EditRule(const WordRecord& rule) { s_.RuleEdits[rule.key.str()] = rule; }
     /// The dictionary entry `key` decoded, or false.
     bool FindEntry(std::string_view key, WordRecord& out);
 
@@ -79,11 +93,9 @@ private:
     TransferFigures& figures_;
 
     std::string pattern_, window_, result_;
-    std::array<ClauseCode, kTableSlots> codes_{};
     int clauseCounter_ = 1;
     int current_ = 1;        // clause (or word) at which the windows start
     int windowCounter_ = 0;
-    std::map<std::string, WordRecord> ruleEdits_;
 };
 
 }  // namespace zelmor::en_tr::transfer

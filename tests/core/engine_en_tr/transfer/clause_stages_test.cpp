@@ -130,6 +130,28 @@ TEST(ClauseStages, JoinedRuleReadsStarsAndDoesNotFireAgain) {
     EXPECT_EQ(f.Meaning(1), "ben oku bir kitap bugün");
 }
 
+TEST(ClauseStages, ClauseStateBelongsToItsEngineAndSentence) {
+    // The join rewrites its rule ("<A*>" -> "<**>") for the rest of the
+    // sentence only: the next sentence and a second engine over the same
+    // dictionary read the stored rule and join again.
+    TransferFixture f(ThreeClauses({"R1_SVOBTD;..//..;*;*;;;;;1<A*>2"}));
+    TransferStages otherStages(&f.assembly);
+    EnTrEngine other(f.store, &f.messages, &otherStages);
+    f.Sentence(kSentence);
+    EXPECT_EQ(f.Code(), "WA*TD");
+    ASSERT_EQ(f.S().RuleEdits.count("R1_SVOBTD"), 1u);
+    EXPECT_EQ(f.S().RuleEdits.at("R1_SVOBTD").field8.str(), "1<**>2");
+    EXPECT_EQ(f.S().ClauseCodes[1].str(), "A*");
+    EXPECT_EQ(f.S().ClauseCodes[2].str(), "TD");
+    EXPECT_TRUE(f.S().ClauseCodes[3].empty());
+
+    other.TranslateSentence(Cp(kSentence));
+    EXPECT_EQ(Utf8(other.State().TransferCode.view()), "WA*TD");
+    f.Sentence(kSentence);
+    EXPECT_EQ(f.Code(), "WA*TD");
+    EXPECT_TRUE(f.messages.shown.empty());
+}
+
 TEST(ClauseStages, StageTwoEndsAfterFivePasses) {
     // Two rules that swap the first two clauses back and forth for ever.
     TransferFixture f(ThreeClauses({"R1_SVOBTD;..//..;*;*;;;;;1<x>x21", "R1_OBSVTD;..//..;*;*;;;;;1<x>x21"}));
@@ -237,6 +259,20 @@ TEST(GroupDirectives, VerbToVerbDativeWhenTheFirstVerbAsksForIt) {
     TransferFixture f(src);
     f.Sentence("want swim");
     EXPECT_EQ(f.Meaning(1), "yüzmeye iste");
+}
+
+TEST(GroupDirectives, VerbToVerbEndingFollowsTheSecondVerbsStemClass) {
+    // Field 6 of the second verb starts with its stem class; class 1 (a
+    // back vowel before a consonant) takes -mak and -maya.
+    StoreSource src = TwoVerbs({});
+    src.en_tr[2] = "swim;..PQ..;*;koş;;;1;;";
+    TransferFixture f(src);
+    f.Sentence("want swim");
+    EXPECT_EQ(f.Meaning(1), "koşmak iste");
+    src.en_tr[0] = "want;..PP..;*;iste;;;..e;;";
+    TransferFixture g(src);
+    g.Sentence("want swim");
+    EXPECT_EQ(g.Meaning(1), "koşmaya iste");
 }
 
 TEST(GroupDirectives, VerbToVerbPairEntry) {

@@ -34,7 +34,7 @@ TEST(ClauseFormation, OneClauseRuleMakesAClauseRecord) {
     EXPECT_EQ(c.field7.str(), "*");
     EXPECT_EQ(c.field8.str(), "i read a book");
     EXPECT_EQ(f.S().ClauseTable[1].key.str(), "V_FAPPZZFF");
-    EXPECT_EQ(f.S().WordFlags[1].str(), "1A");
+    EXPECT_EQ(f.S().ClauseFlagTable[1].str(), "1A");
     EXPECT_TRUE(f.S().TransferDone);
     EXPECT_TRUE(f.S().OrderedTable[2].IsEmpty());
 }
@@ -49,8 +49,8 @@ TEST(ClauseFormation, LongestWindowFirstThenTheRest) {
     EXPECT_EQ(f.Code(), "WSVOB");
     EXPECT_EQ(f.BufferA(), "ben oku,bir kitap,");
     EXPECT_EQ(f.Key(2), "a book");
-    EXPECT_EQ(f.S().WordFlags[1].str(), "1C");  // empty field 6
-    EXPECT_EQ(f.S().WordFlags[2].str(), "2B");
+    EXPECT_EQ(f.S().ClauseFlagTable[1].str(), "1C");  // empty field 6
+    EXPECT_EQ(f.S().ClauseFlagTable[2].str(), "2B");
     EXPECT_EQ(f.stages.LastFigures().clausesFormed, 2);
 }
 
@@ -178,6 +178,98 @@ TEST(WordRules, IsimTakesTheNounReading) {
     EXPECT_EQ(f.Code(), "WFP");
     EXPECT_EQ(f.Meaning(1), "ben yüzmeyi sev");
 }
+
+/// Word-level directives of clause formation: the rule "R1_" + the whole
+/// sentence's pattern is the first window tried, so its field 8 acts on the
+/// sentence's words (digit d = word d).
+struct WordDirectiveCase {
+    const char* name;
+    const char* sentence;
+    const char* field8;
+    const char* pattern;               // ClassPattern afterwards
+    std::vector<std::string> expect;   // "word.field=value" over WordTable
+};
+
+void PrintTo(const WordDirectiveCase& c, std::ostream* os) { *os << c.name; }
+
+class WordDirective : public ::testing::TestWithParam<WordDirectiveCase> {};
+
+TEST_P(WordDirective, ActsOnTheNamedWord) {
+    const WordDirectiveCase& c = GetParam();
+    StoreSource src;
+    src.en_tr = {"i;..FA..;*;ben;;;;;",          "saw;..PP..;*;gör;;;;;",
+                 "it;..FB..;*;onu;;;;;",         "last;..ZL..;*;son;;;;;",
+                 "last(2);..ZG..;*;geçen;;;;;",  "just;..ZJ..;*;sadece;;;;;",
+                 "going;..PI..;*;gid;;;;;",      "something;..FS..;*;bir şey;;;;;",
+                 "anything;..FS..;*;bir şey;;;;;", "like;..PL..;*;sev;;;;;",
+                 "run;..PR..;*;koş;;;;;",        "run(2);..FF..;*;koşu;;;;;"};
+    TransferFixture probe(src);
+    probe.Sentence(c.sentence);
+    const std::string before = probe.S().ClassPattern.str();
+    src.en_tr.push_back("R1_" + before.substr(1) + ";..//..;*;*;;;;;" + c.field8);
+    TransferFixture f(src);
+    f.Sentence(c.sentence);
+    EXPECT_EQ(Utf8(f.S().ClassPattern.view()), c.pattern);
+    ExpectRecords(f.S().WordTable, c.expect);
+    EXPECT_TRUE(f.messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stage1, WordDirective,
+    ::testing::Values(
+        WordDirectiveCase{"Last", "i saw last", "3?(last)", " FAPPZG",
+                          {"3.key=last(2)", "3.meaning=geçen", "3.code=..ZG.."}},
+        WordDirectiveCase{"LastOnlyForLast", "i saw last", "2?(last)", " FAPPZL", {"2.key=saw", "3.key=last"}},
+        WordDirectiveCase{"DigitPastTheWindow", "i saw last", "5?(last)", " FAPPZL", {"3.key=last"}},
+        WordDirectiveCase{"JustGoing", "i just going", "23?(justgoing)", " FAZJPI",
+                          {"2.key=justgoing", "2.meaning=şimdi", "3.meaning= "}},
+        WordDirectiveCase{"JustGoingNeedsBothWords", "i just saw", "23?(justgoing)", " FAZJPP",
+                          {"2.key=just", "2.meaning=sadece", "3.meaning=gör"}},
+        WordDirectiveCase{"Something", "i saw something", "3?(something)", " FAPPFN", {"3.code=..FN.."}},
+        WordDirectiveCase{"Anything", "i saw anything", "3?(something)", " FAPPFN", {"3.code=..FN.."}},
+        WordDirectiveCase{"SomethingOnlyForSomething", "i saw it", "3?(something)", " FAPPFB", {"3.code=..FB.."}},
+        WordDirectiveCase{"Like", "i like it", "2?(like)", " FAPLFB", {"2.meaning=iste", "2.f6=41ll"}},
+        WordDirectiveCase{"LikeOnlyForLike", "i saw it", "2?(like)", " FAPPFB", {"2.meaning=gör", "2.f6="}},
+        WordDirectiveCase{"Ping", "i run", "2?(Ping)", " FAFF", {"2.key=run(2)", "2.meaning=koşu"}},
+        WordDirectiveCase{"PingWithoutSecondReading", "i saw", "2?(Ping)", " FAPP", {"2.key=saw"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// Windows that start with a conjunction-like pair ("GI" here): a clause
+/// rule for the rest of the window makes the scan skip the longer windows
+/// starting with the pair, so the pair forms a clause of its own; a rule
+/// "xx" for the whole window (its copy ending in "OO") shrinks it at once
+/// without that skip.
+struct ShorteningCase {
+    const char* name;
+    std::vector<std::string> extra;
+    const char* code;
+};
+
+void PrintTo(const ShorteningCase& c, std::ostream* os) { *os << c.name; }
+
+class WindowShortening : public ::testing::TestWithParam<ShorteningCase> {};
+
+TEST_P(WindowShortening, ChoosesTheClauses) {
+    StoreSource src;
+    // The exact look-ups of these checks pass over the dictionary's first
+    // two entries, so two fillers sort before the rules.
+    src.en_tr = {"+1;..ZZ..;*;x;;;;;",       "+2;..ZZ..;*;x;;;;;",     "when;..GI..;*;iken;;;;;",
+                 "i;..FA..;*;ben;;;;;",      "go;..OO..;*;git;;;;;",   "V_GIFA;..<<..;*;0;Q1;;;;",
+                 "V_GI;..<<..;*;0;Q2;;;;",   "V_OO;..<<..;*;0;Q4;;;;"};
+    for (const auto& e : GetParam().extra) src.en_tr.push_back(e);
+    TransferFixture f(src);
+    f.Sentence("when i go");
+    EXPECT_EQ(f.Code(), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stage1, WindowShortening,
+    ::testing::Values(ShorteningCase{"RestHasAClauseRule", {"V_FAOO;..<<..;*;0;Q3;;;;"}, "WQ2Q3"},
+                      ShorteningCase{"XxRuleForTheWholeWindow",
+                                     {"V_FAOO;..<<..;*;0;Q3;;;;", "V_GIFAOO;..xx..;*;0;;;;;"},
+                                     "WQ1Q4"},
+                      ShorteningCase{"RestWithoutAClauseRule", {}, "WQ1Q4"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Output, UserTranslationReplacesTheClauseTextAfterBufferA) {
     StoreSource src = BookWords();

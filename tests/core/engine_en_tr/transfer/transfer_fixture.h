@@ -34,6 +34,29 @@ public:
     std::string groupAnswer = "grup cümlesi";
 };
 
+/// Field of a record by name: key, meaning, code, f5, f6, f7.
+inline std::string RecordField(const WordRecord& r, const std::string& field) {
+    if (field == "key") return Utf8(r.key.view());
+    if (field == "meaning") return Utf8(r.meaning.view());
+    if (field == "code") return Utf8(r.code.view());
+    if (field == "f5") return Utf8(r.field5.view());
+    if (field == "f6") return Utf8(r.field6.view());
+    if (field == "f7") return Utf8(r.field7.view());
+    ADD_FAILURE() << "unknown field " << field;
+    return {};
+}
+
+/// Checks expectations of the form "slot.field=value" against a table.
+inline void ExpectRecords(const WordTableArray& table, const std::vector<std::string>& expect) {
+    for (const std::string& e : expect) {
+        const std::size_t dot = e.find('.'), eq = e.find('=');
+        ASSERT_TRUE(dot != std::string::npos && eq != std::string::npos && dot < eq) << e;
+        const auto slot = static_cast<std::size_t>(std::stoi(e.substr(0, dot)));
+        ASSERT_LT(slot, table.size()) << e;
+        EXPECT_EQ(RecordField(table[slot], e.substr(dot + 1, eq - dot - 1)), e.substr(eq + 1)) << e;
+    }
+}
+
 struct TransferFixture {
     explicit TransferFixture(zelmor::testing::StoreSource src)
         : store(zelmor::testing::MakeStore(WithPlaceholder(std::move(src)))),
