@@ -768,6 +768,27 @@ def softening_lines():
     return out
 
 
+def user_names():
+    """Personal names of the user dictionary (Tom=Tom)."""
+    names = set()
+    with open(os.path.join(DATA, "..", "user", "usering.txt"), encoding="utf-8") as f:
+        for line in f:
+            m = re.fullmatch(r"([A-Z][a-z]+)=\1", line.strip())
+            if m:
+                names.add(m.group(1))
+    return names
+
+
+def postposition_lines():
+    """A verb asking for "ile" or "için" gets it glued to its object by the
+    case-ending command (Tomile); the postposition is a word of its own."""
+    out = ["# noun or name + ile / için"]
+    for word in sorted(noun_meanings() | user_names()):
+        for post in ("ile", "için"):
+            out.append(f"{word}{post}>>;..>>..;;{word};{post};;;;")
+    return out
+
+
 def need_object_lines():
     """The thing needed takes the dative (doktora ihtiyacım var); an
     indefinite object reaches the rewrite without an ending."""
@@ -837,6 +858,7 @@ def main():
     taken = {line.split(";")[0] for line in sentences}
     write("rules-possessives.txt", "possessive endings of nouns after a possessor word",
           possessive_lines())
+    write("rules-postpositions.txt", "ile and için after a noun", postposition_lines())
     write("rules-need.txt", "the dative of the thing needed", need_object_lines())
     write("rules-softening.txt", "softened final consonants of nouns before a vowel ending",
           softening_lines())
