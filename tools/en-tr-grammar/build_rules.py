@@ -531,7 +531,7 @@ def copula_endings():
 # Every clause code also stands alone as a module, so that a sentence without
 # a template still comes out as its clauses' texts in order.
 CLAUSE_CODES = ["AA", "AO", "FF", "FD", "F*", "VV", "LE", "LF", "LG", "LS", "LT", "LP", "LU",
-                "PP", "PI", "PY", "PD", "PH", "PC", "NT", "CC", "CS", "QW", "NO", "VR", "VQ"]
+                "PP", "PI", "PY", "PD", "PH", "PC", "NT", "CC", "CS", "QW", "NO", "VR", "VQ", "A*"]
 
 
 def module_lines(taken):
