@@ -183,6 +183,7 @@ def clause_lines():
         shifted = "".join(str(int(c) + 1) if c.isdigit() else c for c in template)
         out.append(f"V_IP{window};..<<..;*;{shifted}*0;LP;;;;")
     out.append("V_IP;..<<..;*;0;LP;;;;")
+    out.append("V_IA;..<<..;*;0;LP;;;;")
     out.append("# verbs and their helpers")
     for cls in ["PP", "PI", "PY", "PD", "PH", "PC", "PW", "NT", "CC", "CS", "QW", "YY", "NO"]:
         code = "PC" if cls == "PW" else cls
@@ -223,6 +224,7 @@ VERB_GROUPS = [
     (["PH", "NT", "PP"], 2, None, None, True),
     (["PC", "PY", "PI"], 2, 0, "aux", False),
     (["PH", "LE", "PP"], 2, 0, "aux", False),
+    (["PC", "PH", "PP"], 2, 0, "aux", False),
     # "do" as the main verb
     (["PD"], 0, None, None, False),
     (["PC", "PD"], 1, 0, "aux", False),
@@ -283,6 +285,8 @@ def verb_sentences():
             # a question word as the subject keeps the statement order
             wh_subject = form == "wh" and not subject
             if form != "statement" and not wh_subject and (single or tkind is None and group[0] != "PH"):
+                continue
+            if form == "question" and not subject:
                 continue
             if not subject and form == "statement" and group not in (["PP"], ["PD", "NT", "PP"], ["PD"], ["PD", "NT", "PD"]):
                 continue
