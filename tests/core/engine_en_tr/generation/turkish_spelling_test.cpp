@@ -235,5 +235,61 @@ TEST(TurkishSpelling, EveryGeneratedVerbFormIsAcceptedByTheTurkishDictionary) {
         if (!reviewed.count(w)) ADD_FAILURE() << "hunspell rejects \"" << w << "\" from " << words.at(w);
 }
 
+/// Harmony digit of a noun as the "J" noun ending gives it: 0-3 for a final
+/// a/ı, o/u, e/i, ö/ü, 4-7 for a final consonant after them.
+std::string HarmonyDigit(char, std::string_view cp_word) {
+    const std::string word = Utf8(cp_word);
+    const char group = LastVowelGroup(word);
+    const int base = group == 'I' ? 0 : group == 'u' ? 1 : group == 'i' ? 2 : 3;
+    const bool vowel_final = !cp_word.empty() && Cp("aeıioöuü").find(cp_word.back()) != std::string::npos;
+    return std::string(1, static_cast<char>('0' + base + (vowel_final ? 0 : 4)));
+}
+
+TEST(TurkishSpelling, EveryNounPredicateIsAcceptedByTheTurkishDictionary) {
+    if (!HunspellReady()) GTEST_SKIP() << "hunspell with the tr_TR dictionary is not installed";
+    auto store = zelmor::testing::MakeStore({});
+    StoreGenerationServices services(store);
+    services.NounEndingRule = HarmonyDigit;
+    // Nouns of every harmony digit; some end in a voiceless consonant (the
+    // copula's d becomes t). Nouns whose last consonant softens before a
+    // vowel (kitap -> kitabım) are only checked with endings that start with
+    // a consonant.
+    const std::vector<std::string> nouns = {"masa", "kutu", "kedi", "ütü", "kız", "okul",
+                                            "ev", "göz", "at", "top", "sepet", "süt"};
+    const std::vector<std::string> softening = {"kitap", "ağaç", "köpek"};
+    std::map<std::string, std::string> words;
+    auto check = [&](const std::string& noun, bool soft) {
+        for (char person : std::string("ABCDE"))
+            for (char tense : std::string("46"))
+                for (const char* polarity : {"AO", "BO", "A?", "B?", "AOF", "BOF"}) {
+                    const std::string pol(polarity);
+                    const std::string code = std::string{person, '0', tense, '.'} + pol;
+                    InflectionState st;
+                    st.SuffixText = Cp(noun);
+                    st.InflectionCode.Assign(code);
+                    NominalPredicateSuffix(st, services);
+                    const std::string copula = Utf8(st.PossessiveText);
+                    ASSERT_FALSE(copula.empty()) << noun << " " << code;
+                    const std::string vowels = Cp("aeıioöuüy");
+                    const bool vowel_first = vowels.find(st.PossessiveText[0]) != std::string::npos;
+                    if (soft && vowel_first) continue;
+                    std::string phrase = noun + copula;
+                    for (char& c : phrase)
+                        if (c == '_') c = ' ';
+                    AddWords(phrase, noun + " code " + code, words, pol[1] == '?');
+                }
+    };
+    for (const auto& n : nouns) check(n, false);
+    for (const auto& n : softening) check(n, true);
+    std::set<std::string> list;
+    for (const auto& [w, origin] : words) list.insert(w);
+    bool available = false;
+    const auto rejected = Misspelled(list, &available);
+    ASSERT_TRUE(available);
+    const auto reviewed = ReviewedForms();
+    for (const auto& w : rejected)
+        if (!reviewed.count(w)) ADD_FAILURE() << "hunspell rejects \"" << w << "\" from " << words.at(w);
+}
+
 }  // namespace
 }  // namespace zelmor::en_tr
