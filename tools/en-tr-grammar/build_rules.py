@@ -439,6 +439,15 @@ def be_sentences():
     # a name's "'s" read as "is" before an -ing verb: "Tom's coming."
     for subject in ["F*", "FD"]:
         out.setdefault(f"W{subject}PI", f"W{subject}PI;..<>..;;*1@P21;;P2AO;;;")
+    # let + pronoun + verb: the verb in the optative of the pronoun's person
+    # ("Let's go." -> "Gidelim.", "Let him go." -> "Gitsin.")
+    for comps in complement_runs():
+        codes = ["PP", "AO", "PP"] + comps
+        comp_slots = [(4 + i, c) for i, c in enumerate(comps)]
+        template = "".join(complement_text(slot, code, 3) for slot, code in order_complements(comp_slots))
+        template += "@A2@u3"
+        key = "W" + "".join(codes)
+        out.setdefault(key, f"{key};..<>..;;{template};;;;;")
     # a name or noun followed by an adjective: "Tom's happy."
     for subject in ["F*", "FD"]:
         out.setdefault(f"W{subject}VV", f"W{subject}VV;..<>..;;*1*2;;;;;")
