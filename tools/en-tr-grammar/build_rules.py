@@ -166,6 +166,10 @@ def clause_lines():
     out.append("V_NV;..<<..;*;0;LN;;;;")
     out.append("# a verb right after a verb is read as its noun (I need help.)")
     out.append("R1_PPPP;..//..;*;;;;;;2?(isim)")
+    out.append("# after be, a verb with an adjective reading is the adjective (It's clean.)")
+    for window, digit in (("PYPP", 2), ("PYNTPP", 3), ("PYU8PP", 3)):
+        out.append(f"R1_{window};..//..;*;;;;;;{digit}?(Ping)")
+    out.append("V_YS;..<<..;*;0;LU;;;;")
     out.append("# her + noun: the possessive")
     out.append("R1_AOFF;..//..;*;;;;;;1?(Ping)")
     out.append("V_U8U8;..<<..;*;0*1;LU;;;;")
