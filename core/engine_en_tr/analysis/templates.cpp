@@ -10,6 +10,7 @@
 
 #include "core/engine_en_tr/analysis/char_classes.h"
 #include "core/engine_en_tr/analysis/en_tr_engine.h"
+#include "core/engine_en_tr/generation/inflection.h"
 #include "core/text/split.h"
 
 namespace zelmor::en_tr {
@@ -142,8 +143,15 @@ std::string EnTrEngine::RunTemplate(bool turkish_order) {
                     s.InflectionCode = "C000AO";
                     s.InflectionCode.SetAt(4, rec->field6.empty() ? '0' : rec->field6.At(1));
                     const int slot = turkish_order ? s.TemplateWord + 1 : s.ClauseBase + s.TemplateWord + 1;
+                    // The stem is the text the suffix joins: its last letter
+                    // decides the voicing of the suffix.
+                    s.ClauseText = rec->meaning;
                     stages_->InflectVerb(*this, slot);
-                    rec->meaning = rec->meaning.str() + s.SuffixText.str();
+                    // Joined as generation joins a suffix (oku-yor, iste-yor ->
+                    // istiyor).
+                    std::string verb = rec->meaning.str();
+                    AttachSuffix(verb, s.SuffixText.view());
+                    rec->meaning = verb;
                     out += rec->meaning.view();
                 }
             }

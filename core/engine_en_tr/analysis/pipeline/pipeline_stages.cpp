@@ -205,10 +205,10 @@ void GenerationStages::InflectVerb(EnTrServices& engine, int slot) {
     InflectionState st;
     CopyInflectionInputs(s, st);
     // The stem decides the voicing of the suffix (t after k, p, s, t, ç, ş):
-    // the verb's meaning in the word table (English-order templates), or in
-    // the ordered table when the word table has nothing there.
-    st.ClauseText.clear();
-    if (slot >= 1 && slot < kTableSlots) {
+    // the caller leaves it in ClauseText; without it, the verb's meaning in
+    // the word table (English-order templates), or in the ordered table when
+    // the word table has nothing there.
+    if (st.ClauseText.empty() && slot >= 1 && slot < kTableSlots) {
         const auto i = static_cast<std::size_t>(slot);
         st.ClauseText = !s.WordTable[i].meaning.empty() ? s.WordTable[i].meaning.str() : s.OrderedTable[i].meaning.str();
     }

@@ -239,3 +239,24 @@ TEST(PipelineFallback, NoRuleGivesTheMeaningsWordByWord) {
 
 }  // namespace
 }  // namespace zelmor::en_tr
+
+namespace zelmor::en_tr {
+namespace {
+
+/// A clause rule whose English-order template inflects its verb with "P2":
+/// the form comes from the tense of the verb's class and joins the stem as
+/// generation joins suffixes.
+TEST(PipelineTemplateVerb, VerbItemIsInflectedFromItsOwnStem) {
+    StoreSource src;
+    src.en_tr = {"he;..FA..;*;o;;;;;",       "want;..PP..;*;iste;;;4;;", "look;..PP..;*;bak;;;1;;",
+                 "V_FAPP;..<<..;*;0*P21;FP;;;;", "WFP;..<>..;;*1;;;;;",  "P004éé;V;;B;;;;;",
+                 "P001éé;V;;C;;;;;"};
+    Pipeline p(src);
+    // Progressive of a vowel stem: the e narrows before -yor.
+    EXPECT_EQ(p.Text("He want."), "O istiyor .");
+    // Past of a stem ending in a voiceless consonant: -tı, not -dı.
+    EXPECT_EQ(p.Text("He look."), "O baktı .");
+}
+
+}  // namespace
+}  // namespace zelmor::en_tr
