@@ -383,6 +383,7 @@ std::string TrEnEngine::TranslateOnePiece(std::string_view piece_in) {
     TrSentenceResult.clear();
     TrSentenceText.clear();
     TrOverflow.clear();
+    TrImperative = false;
     std::string piece(piece_in);
     if (Tracing()) {
         ++TrTraceCounter;
@@ -428,6 +429,12 @@ std::string TrEnEngine::TranslateOnePiece(std::string_view piece_in) {
         if (TrSentenceState == 'W') {
             std::string r = ReplaceAll(TrSentenceResult, "_", " ");
             TrSentenceResult = std::string(Trim(PostEditTrEnglish(r)));
+            if (TrImperative)
+                for (std::string_view you : {"*You ", "You ", "you "})
+                    if (StartsWith(TrSentenceResult, you)) {
+                        TrSentenceResult.erase(0, you.size());
+                        break;
+                    }
         }
         if (!TrOverflow.empty()) TrSentenceResult += " " + TrOverflow;
     } catch (const std::exception&) {

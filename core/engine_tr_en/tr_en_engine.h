@@ -229,6 +229,7 @@ private:
     std::string TrRecordNumbers;
     std::string TrPrepositionText;
     std::string TrOverflow;  // words that did not fit into the sentence
+    bool TrImperative = false;     // the subject "you" written for the post-edit goes
     bool TrQuestionMark = false;   // the sentence piece is followed by "?"
     std::string TrQuestionWord;    // English question word moved to the front
     std::string TrQuestionTail;    // word that closes such a question ("from")

@@ -314,7 +314,7 @@ std::string TrEnEngine::VerbPhrase(std::size_t c) {
     };
     if (k.form() == '7') return be('1') + neg + "able to " + verb;
     if (k.form() == 'x') return be(k.tense() == '2' ? '2' : '1') + neg + "going to " + verb;
-    if (k.form() == 'I') return be('I') + neg + AddIng(verb);
+    if (k.form() == 'I') return be(k.tense() == '2' ? '2' : 'I') + neg + AddIng(verb);
     char a = k.aux();
     // In a question the auxiliary (do/does/did, can, will ...) and its "not"
     // stand before the subject (QuestionAux); the verb keeps its base form.
@@ -453,7 +453,18 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
             case 'A': {
                 std::size_t c2 = clause(d2);
                 if (d1 == '=' && clause(d2)) {
-                    Append(out, person_word(At(K1(clause(d2)), 1)));
+                    // An imperative has no subject (konuşma: don't speak),
+                    // except where a pronoun clause leads the sentence.
+                    Code k{K1(clause(d2))};
+                    bool imperative = k.person() == 'B' && k.aux() == 'A' && k.tense() == '0' && !k.question();
+                    if (!imperative) {
+                        Append(out, person_word(k.person()));
+                    } else if (StartsWith(TrClauseCodes.at(first_clause), "EE")) {
+                        // The pronoun rules of the post-edit need the
+                        // person word; the subject goes after them.
+                        Append(out, person_word(k.person()));
+                        TrImperative = true;
+                    }
                     ++p;
                 } else if (d1 == '>' && c2) {
                     static const std::pair<std::string_view, std::string_view> map[] = {
@@ -585,7 +596,9 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
             case 'z':
                 if (c) {
                     Code k{K1(c)};
-                    std::string aux = BeForm(c, k.form() ? k.form() : '1', false);
+                    char tense = k.form() ? k.form() : '1';
+                    if (tense == 'I' && k.tense() == '2') tense = '2';  // was/were going
+                    std::string aux = BeForm(c, tense, false);
                     if (el == 'z') {
                         if (k.question()) Append(out, QuestionInverts(c) ? QuestionAux(c) : aux);
                     } else if (k.question()) {

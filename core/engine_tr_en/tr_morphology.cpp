@@ -368,6 +368,16 @@ void TrEnEngine::AnalyseTrSuffixes() {
         }
         X(i).clear();
     }
+    // A noun counted by a number above one is plural in English (iki
+    // kamera: two cameras); Turkish keeps it singular.
+    for (std::size_t n = 2; n <= TrWordCount; ++n) {
+        const TrEntry& num = E(n - 1);
+        if (At(num.EK, 3) != 'X' || At(E(n).EK, 3) != 'F' || W(n).empty() || W(n)[0] == '*') continue;
+        std::string eng = num.ING;
+        if (!eng.empty() && eng[0] == '*') eng.erase(0, 1);
+        if (eng.empty() || text::AsciiLowerCase(eng) == "one" || eng == "1" || num.key == "bir") continue;
+        SetAt(K1(n), 2, 'S');
+    }
     PossessiveHave();
     CollectRecordNumbers();
 }

@@ -615,6 +615,11 @@ void TrEnEngine::TransferTrClauses() {
                      Contains(TrClauseTable.at(c + 1).key, "var") + Contains(TrClauseTable.at(c + 1).key, "yok") > 0;
         if (owned && TrClauseCodes.at(c) == "FF" && At(E(1).EK, 3) != 'E') TrClauseCodes.at(c) = "FO";
         else if (!owned && TrClauseCodes.at(c) == "FO" && owner >= 'A' && owner <= 'E') TrClauseCodes.at(c) = "FF";
+        // A noun is never the subject of a first or second person verb (üç
+        // kitap okudum: I read three books).
+        if (c == 1 && TrClauseCodes.at(c) == "FF" && c + 1 <= TrClauseCount && At(TrClauseCodes.at(c + 1), 1) == 'P' &&
+            Contains("ABD", std::string(1, At(K1(c + 1), 1) ? At(K1(c + 1), 1) : ' ')) && !Contains(TrClauseTable.at(c).key, "*"))
+            TrClauseCodes.at(c) = "FO";
     }
 
     // Clause combination: a rule keyed by the clause codes may join clauses.

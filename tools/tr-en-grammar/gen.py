@@ -449,6 +449,11 @@ def third(v):
     if v.endswith(('s', 'x', 'z', 'ch', 'sh', 'o')):
         return v + 'es'
     return v + 's'
+PAST = {'know': 'knew', 'understand': 'understood', 'mean': 'meant', 'forget': 'forgot', 'prefer': 'preferred'}
+def past_of(v):
+    if v in PAST:
+        return PAST[v]
+    return v + ('d' if v.endswith('e') else 'ed')
 def engine_ing(t):
     # The engine's own -ing: after the first word, a silent final "e" dropped
     # (come -> coming; see -> seeing, be -> being keep it).
@@ -491,6 +496,9 @@ for v in STATIVE:
         for k, shown in ([(subj, subj)] + ([('*' + subj.capitalize(), '*' + subj.capitalize())] if subj not in ('I', 'it*') else [])):
             pe([k, be, vi], shown + ' ' + form, 'simple present of a state verb')
             pe([k, be, 'not', vi], shown + ' ' + neg + ' ' + v, 'simple present of a state verb')
+    for was in ('was', 'were'):
+        pe([was, vi], past_of(v), 'simple past of a state verb')
+        pe([was, 'not', vi], "didn't " + v, 'simple past of a state verb')
     pe(['is', vi], third(v), 'simple present of a state verb')
     pe(['are', vi], v, 'simple present of a state verb')
     pe(['am', vi], v, 'simple present of a state verb')
