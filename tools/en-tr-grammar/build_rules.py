@@ -429,7 +429,7 @@ def be_sentences():
             s_ = 3 if negated else 2
         h = codes.index("PH") + 1
         o = h + 1
-        template = ("" if subject == "AA" else f"*{s_}") + f"@F{o}A{s_}P{h}"
+        template = ("" if subject == "AA" else f"@J{s_}") + f"@F{o}A{s_}P{h}"  # Tom'un bir arabası var
         mood = "?" if form == "question" else "O"
         field5 = f"P{h}{'B' if negated else 'A'}{mood}"
         key = "W" + "".join(codes)
@@ -679,7 +679,7 @@ def spelling_lines():
 # the consonant softening of the noun; a form hunspell (tr_TR) rejects in
 # both spellings is left out.
 POSSESSORS = {"benim": "A", "sizin": "B", "onun": "C", "bizim": "D"}
-CASES = ["", "l", "e", "f"]
+CASES = ["", "l", "e", "f", "a"]
 
 
 def noun_meanings():
@@ -727,7 +727,7 @@ def engine_case(word, letter, ek):
     v = last_vowel(word)
     v4, a2 = NARROW[v], "e" if NARROW[v] in "iü" else "a"
     vowel_final = word[-1] in VOWELS
-    table = {"l": ("y" + v4, v4), "e": ("y" + a2, a2), "f": ("d" + a2, "d" + a2)}
+    table = {"l": ("y" + v4, v4), "e": ("y" + a2, a2), "f": ("d" + a2, "d" + a2), "a": ("n" + v4 + "n", v4 + "n")}
     return word + table[letter][0 if vowel_final else 1]
 
 
@@ -741,7 +741,7 @@ def soften(word):
 
 
 def possessive_forms(noun, person, harmony):
-    """Nominative, accusative, dative and locative of noun + possessive."""
+    """Nominative, accusative, dative, locative and genitive of noun + possessive."""
     v4 = NARROW[harmony]
     a2 = "e" if v4 in "iü" else "a"
     if noun[-1] in VOWELS:
@@ -751,8 +751,8 @@ def possessive_forms(noun, person, harmony):
         suffix = {"A": v4 + "m", "B": v4 + "n" + v4 + "z", "C": v4, "D": v4 + "m" + v4 + "z"}[person]
     base = stem + suffix
     if person == "C":
-        return [base, base + "n" + v4, base + "n" + a2, base + "nd" + a2]
-    return [base, base + v4, base + a2, base + "d" + a2]
+        return [base, base + "n" + v4, base + "n" + a2, base + "nd" + a2, base + "n" + v4 + "n"]
+    return [base, base + v4, base + a2, base + "d" + a2, base + v4 + "n"]
 
 
 def softening_lines():
@@ -860,6 +860,9 @@ def possessive_lines():
     seen = set()
     for possessor, wrong, right in candidates:
         key = f"{possessor}>>{wrong}"
+        # "sizin için" is the postposition, not "iç" in the genitive
+        if wrong in ("için", "ile", "gibi", "kadar"):
+            continue
         if right in rejected or key in seen or wrong == right:
             continue
         seen.add(key)
