@@ -170,6 +170,15 @@ def clause_lines():
     for window, digit in (("PYPP", 2), ("PYNTPP", 3), ("PYU8PP", 3)):
         out.append(f"R1_{window};..//..;*;;;;;;{digit}?(Ping)")
     out.append("V_YS;..<<..;*;0;LU;;;;")
+    out.append("# be + going (to): the future")
+    # only with "to" after it: "I'm going home." stays a progressive
+    for window, field8 in (("PYPI", "1++2"), ("PYNTPI", "1++3"), ("PYAAPI", "1++3"), ("PYNTAAPI", "1++4"),
+                           ("PYF*PI", "1++3"), ("PYFDPI", "1++3")):
+        out.append(f"R1_{window}IE;..//..;*;;;;;;{field8}")
+    for be in ("am", "is", "are", "was", "were"):
+        # the analysis keeps "going" as "go(ing)", which the look-up reads as "go"
+        out.append(f"{be}++go;..PG..;;*;;;B;;")
+    out.append("V_PG;..<<..;*;0;PG;;;;")
     out.append("# her + noun: the possessive")
     out.append("R1_AOFF;..//..;*;;;;;;1?(Ping)")
     out.append("V_U8U8;..<<..;*;0*1;LU;;;;")
@@ -229,6 +238,9 @@ VERB_GROUPS = [
     (["PC", "PY", "PI"], 2, 0, "aux", False),
     (["PH", "LE", "PP"], 2, 0, "aux", False),
     (["PC", "PH", "PP"], 2, 0, "aux", False),
+    # be going to + verb: the future ("going" after a be form reads as PG)
+    (["PY", "PG", "LE", "PP"], 3, 1, "aux", False),
+    (["PY", "NT", "PG", "LE", "PP"], 4, 2, "aux", True),
     # "do" as the main verb
     (["PD"], 0, None, None, False),
     (["PC", "PD"], 1, 0, "aux", False),
@@ -323,7 +335,7 @@ def verb_sentences():
                     add("tense" if i == ti else f"g{i}", c)
                 add("subj", subject)
                 for i, c in enumerate(vgroup[lead:], start=lead):
-                    add("verb" if i == verb_at else f"g{i}", c)
+                    add("verb" if i == verb_at else ("tense" if i == ti else f"g{i}"), c)
             if adverb:
                 slots["adv"] = slots.get(f"g{vi}", None)
             if infinitive:
@@ -548,7 +560,7 @@ def copula_endings():
 # Every clause code also stands alone as a module, so that a sentence without
 # a template still comes out as its clauses' texts in order.
 CLAUSE_CODES = ["AA", "AO", "FF", "FD", "F*", "VV", "LE", "LF", "LG", "LS", "LT", "LP", "LU",
-                "PP", "PI", "PY", "PD", "PH", "PC", "NT", "CC", "CS", "QW", "NO", "VR", "VQ", "A*"]
+                "PP", "PI", "PY", "PD", "PH", "PC", "NT", "CC", "CS", "QW", "NO", "VR", "VQ", "A*", "PG"]
 
 
 def module_lines(taken):
