@@ -381,7 +381,7 @@ def be_sentences():
     """be + noun, adjective, place or question word; have + noun."""
     out = {}
     predicates = ["FF", "FD", "F*", "VV", "LF", "LU", "AP", "LE", "LG", "LS", "LT", "LP"]
-    extras = [[]] + [[a] for a in ["LU", "LF", "LS", "LT", "LP"]]
+    extras = [[]] + [[a] for a in ["LU", "LF", "LS", "LT", "LP", "LG", "LE"]]
     for subject, negated, pred, extra, form in itertools.product(
             SUBJECTS, [False, True], predicates, extras, ["statement", "question"]):
         be = ["PY"] + (["NT"] if negated else [])
