@@ -150,7 +150,7 @@ std::string EnTrEngine::RunTemplate(bool turkish_order) {
                     // Joined as generation joins a suffix (oku-yor, iste-yor ->
                     // istiyor).
                     std::string verb = rec->meaning.str();
-                    AttachSuffix(verb, s.SuffixText.view());
+                    AttachVerbSuffix(verb, s.SuffixText.view());
                     rec->meaning = verb;
                     out += rec->meaning.view();
                 }

@@ -57,6 +57,8 @@ private:
         if (st_.ClauseText.size() > kClauseTextCapacity) st_.ClauseText.resize(kClauseTextCapacity);
     }
     void Attach() { AttachSuffix(st_.ClauseText, st_.SuffixText); }
+    /// Attach for a suffix that joins a verb stem (eder, not eter).
+    void AttachVerb() { AttachVerbSuffix(st_.ClauseText, st_.SuffixText); }
     void Trace(const std::string& line) {
         if (sv_.Tracing()) sv_.Trace(TraceSection::Log4, std::to_string(sv_.TraceCounter()) + line);
     }
@@ -111,7 +113,7 @@ private:
         Append(Slot(a).Meaning);
         ClassOf(a);
         selector(st_);
-        Attach();
+        AttachVerb();
         Append(" ");
     }
 
@@ -334,7 +336,7 @@ void Interpreter::Command(char letter, std::string_view p, std::size_t& next) {
             st_.ComplementCode.Set(3, ClassOf(a));
             Append(Slot(a).Meaning);
             NegativeNounPossessiveSuffix(st_);
-            Attach();
+            AttachVerb();
             Append(" ");
             break;
         }
@@ -356,7 +358,7 @@ void Interpreter::Command(char letter, std::string_view p, std::size_t& next) {
         case 'e': {
             Append(Slot(a).Meaning);
             st_.SuffixText = DativeNounSuffix(ClassCode(ClassOf(a)));
-            Attach();
+            AttachVerb();
             Append(" ");
             break;
         }
@@ -383,7 +385,7 @@ void Interpreter::Command(char letter, std::string_view p, std::size_t& next) {
         case 'j': {
             Append(Slot(a).Meaning);
             st_.SuffixText = AccusativeNounSuffix(CharAt(p, 1) == 'n' ? 'B' : 'A', ClassCode(ClassOf(a)));
-            Attach();
+            AttachVerb();
             Append(" ");
             break;
         }
@@ -396,7 +398,7 @@ void Interpreter::Command(char letter, std::string_view p, std::size_t& next) {
                 Append(s.Meaning);
                 ClassOf(a);
                 InfinitiveSuffix(st_);
-                Attach();
+                AttachVerb();
             }
             Append(" ");
             break;
@@ -407,7 +409,7 @@ void Interpreter::Command(char letter, std::string_view p, std::size_t& next) {
             ClassOf(a);
             if (CharAt(p, 1) == 'n') st_.InflectionCode.Set(5, 'b');
             ParticipleEnSuffix(st_);
-            Attach();
+            AttachVerb();
             Append(" ");
             break;
         }
@@ -451,7 +453,7 @@ void Interpreter::Command(char letter, std::string_view p, std::size_t& next) {
             }
             Append(Slot(a).Meaning);
             st_.SuffixText = WhileSuffix(ClassCode(ClassOf(a)));
-            Attach();
+            AttachVerb();
             Append(" ");
             break;
         }
@@ -803,7 +805,7 @@ void Interpreter::VerbalNoun(std::string_view p) {
     st_.ComplementCode.Set(4, row);
     st_.CurrentWord = a - '0';
     VerbalNounCaseSuffix(st_, sa.Field6);
-    Attach();
+    AttachVerb();
     if (st_.ComplementCode.At(4) == '0') Append(" için"_cp);
     Append(" ");
 }

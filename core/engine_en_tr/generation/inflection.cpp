@@ -208,6 +208,35 @@ void AttachSuffix(std::string& text, std::string_view suffix) {
     if (text.size() > kClauseTextCapacity) text.resize(kClauseTextCapacity);
 }
 
+namespace {
+
+/// Verbs whose final t is d before a vowel: "et", "git" and the verbs made
+/// of a noun and "et" written as one word.
+bool SoftensFinalT(std::string_view word) {
+    static constexpr std::string_view kVerbs[] = {
+        "et",     "git",   "güt",    "tat",    "reddet", "mahvet", "keşfet"_cp, "affet",  "zulmet",  "küfret"_cp,
+        "kaybet", "kastet", "hisset", "hapset", "hallet", "fethet", "cezbet",    "seyret", "sabret",  "şükret"_cp,
+        "emret",  "zannet", "hükmet"_cp, "kahret", "hakket", "naklet", "nakşet"_cp, "halet",  "addet",   "arzet"};
+    for (std::string_view v : kVerbs)
+        if (word == v) return true;
+    return false;
+}
+
+}  // namespace
+
+void AttachVerbSuffix(std::string& text, std::string_view suffix) {
+    TrimClauseRight(text);
+    static constexpr std::string_view kVowels = "aeıioöuü"_cp;
+    if (!suffix.empty() && kVowels.find(suffix[0]) != std::string_view::npos && !text.empty() &&
+        text.back() == 't') {
+        const auto start = text.find_last_of(" _");
+        const std::string_view word =
+            std::string_view(text).substr(start == std::string::npos ? 0 : start + 1);
+        if (SoftensFinalT(word)) text.back() = 'd';
+    }
+    AttachSuffix(text, suffix);
+}
+
 std::string TenseSuffix(char letter, int offset, std::string_view code_in, bool voiceless, char sentence_state) {
     std::string code(code_in);
     if (code.size() >= 4 && code[3] == '=') code[3] = ';';

@@ -60,6 +60,12 @@ void TrimClauseRight(std::string& text);
 /// i/ı (iste-yor -> istiyor, anla-yor -> anlıyor).
 void AttachSuffix(std::string& text, std::string_view suffix);
 
+/// Joins a suffix to a verb stem as AttachSuffix does; in addition the final
+/// t of "et", "git" and the verbs made with "et" (reddet, kaybet, hisset)
+/// becomes d before a vowel: eder, gidiyor, kaybedecek (but etti, gitmek).
+/// Causatives in -t keep their t (genişletir).
+void AttachVerbSuffix(std::string& text, std::string_view suffix);
+
 /// The tense selector of `letter` (A, U, C, B, E, F, W, G, H, N, I, J, Z, K,
 /// L, M, S, T): the finite form, then for A, C, B, E, F and G kParticipleMark
 /// and the participle, then for A, C, B, E and F kCaseMark and the case

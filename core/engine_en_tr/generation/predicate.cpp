@@ -37,7 +37,7 @@ private:
         st_.ClauseText += s;
         if (st_.ClauseText.size() > kClauseTextCapacity) st_.ClauseText.resize(kClauseTextCapacity);
     }
-    void Attach() { AttachSuffix(st_.ClauseText, st_.SuffixText); }
+    void Attach() { AttachVerbSuffix(st_.ClauseText, st_.SuffixText); }
     void Inflect() { InflectVerb(st_, sv_, a_ - '0'); }
     void LoadCode() { st_.InflectionCode.Assign(Codes(a_).Text()); }
     /// Writes a code position of the verb's word code and of the code being

@@ -141,6 +141,25 @@ TEST(AttachSuffix, TrimsTheWordAndNarrowsAVowelStemBeforeYor) {
     }
 }
 
+TEST(AttachVerbSuffix, FinalTOfEtAndGitIsDBeforeAVowel) {
+    struct Case {
+        const char* text;
+        const char* suffix;
+        const char* expected;
+    } cases[] = {
+        {"kabul_et ", "er", "kabul_eder"},  {"bir şey et", "ecek", "bir şey edecek"},
+        {"git", "iyor", "gidiyor"},         {"kaybet", "erek", "kaybederek"},
+        {"et", "ti", "etti"},               {"git", "mek", "gitmek"},  // before a consonant: t
+        {"genişlet", "ir", "genişletir"},    {"it", "er", "iter"},      // other t-final verbs keep it
+        {"iste", "yor", "istiyor"},                                     // and the -yor narrowing stays
+    };
+    for (const auto& c : cases) {
+        std::string text = Cp(c.text);
+        AttachVerbSuffix(text, Cp(c.suffix));
+        EXPECT_EQ(Utf8(text), c.expected) << c.text << " + " << c.suffix;
+    }
+}
+
 TEST(PolarityOffset, FromPositionsFiveAndSix) {
     EXPECT_EQ(PolarityOffset('A', 'O'), 0);
     EXPECT_EQ(PolarityOffset('B', 'O'), 12);

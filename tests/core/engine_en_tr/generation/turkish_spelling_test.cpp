@@ -110,8 +110,8 @@ void AddWords(const std::string& phrase, const std::string& origin, std::map<std
     for (std::string w; in >> w;) words.emplace(w, origin + " -> \"" + phrase + "\"");
 }
 
-std::string Describe(int cls, const std::string& code) {
-    return std::string("class ") + std::to_string(cls) + " (" + kStems[static_cast<std::size_t>(cls)] + ") code " + code;
+std::string Describe(const std::string& stem, int cls, const std::string& code) {
+    return std::string("class ") + std::to_string(cls) + " (" + stem + ") code " + code;
 }
 
 /// Collects every form of every class into word -> origin.
@@ -122,8 +122,13 @@ std::map<std::string, std::string> AllVerbForms() {
     const std::string persons = "ABCDE";
     const std::array<std::pair<char, char>, 4> polarities = {{{'A', 'O'}, {'B', 'O'}, {'A', '?'}, {'B', '?'}}};
 
-    for (int cls = 0; cls < 12; ++cls) {
-        const std::string stem = kStems[static_cast<std::size_t>(cls)];
+    // One verb of every class, and the verbs whose final t is d before a
+    // vowel (et -> eder, git -> gidiyor, kaybet -> kaybedecek).
+    std::vector<std::pair<int, std::string>> verbs;
+    for (int cls = 0; cls < 12; ++cls) verbs.emplace_back(cls, kStems[static_cast<std::size_t>(cls)]);
+    for (const char* v : {"et", "git", "kaybet"}) verbs.emplace_back(0, v);
+
+    for (const auto& [cls, stem] : verbs) {
         for (char person : persons) {
             for (auto [pol, mood] : polarities) {
                 const int offset = PolarityOffset(pol, mood);
@@ -134,15 +139,15 @@ std::map<std::string, std::string> AllVerbForms() {
                         if (state == 'R' && tense != 'F') continue;
                         const std::string code = Code(person, tense, cls, pol, mood);
                         Inflected r = Inflect(services, stem, code, state);
-                        const std::string origin = Describe(cls, code) + (state == 'R' ? " state R" : "");
+                        const std::string origin = Describe(stem, cls, code) + (state == 'R' ? " state R" : "");
                         EXPECT_FALSE(r.suffix.empty()) << origin;
                         AddWords(r.word, origin, words, question);
                         // Participles exist for statements only.
                         if (!question && (tense == 'A' || tense == 'B' || tense == 'C' || tense == 'E' ||
                                           tense == 'F' || tense == 'G')) {
                             EXPECT_FALSE(r.participle.empty()) << origin;
-                            AddWords(r.stem + r.participle, origin + " participle", words);
-                            if (tense != 'G') AddWords(r.stem + r.participle + r.participle_case, origin + " +case", words);
+                            AddWords(JoinVerb(r.stem, r.participle), origin + " participle", words);
+                            if (tense != 'G') AddWords(JoinVerb(r.stem, r.participle + r.participle_case), origin + " +case", words);
                         }
                     }
                 }
@@ -150,29 +155,29 @@ std::map<std::string, std::string> AllVerbForms() {
                 if (cls != 4 && cls != 5 && cls != 6 && cls != 7) {
                     const std::string code = Code(person, 'A', cls, pol, mood, "K");
                     Inflected r = Inflect(services, cls == 10 ? "öl" : cls == 11 ? "ol" : cls == 0 ? "ver" : cls == 1 ? "san" : stem, code);
-                    AddWords(r.word, Describe(cls, code), words, question);
+                    AddWords(r.word, Describe(stem, cls, code), words, question);
                 }
                 if (question) continue;
                 // Statement-only forms: conditionals and the participle with a word.
                 for (char tense : std::string("JZ")) {
                     const std::string code = Code(person, tense, cls, pol, mood);
                     Inflected r = Inflect(services, stem, code);
-                    AddWords(r.word, Describe(cls, code), words);
+                    AddWords(r.word, Describe(stem, cls, code), words);
                 }
                 {
                     const std::string code = Code(person, 'K', cls, pol, mood, "W");
                     Inflected r = Inflect(services, stem, code);
-                    AddWords(r.word, Describe(cls, code), words);
+                    AddWords(r.word, Describe(stem, cls, code), words);
                 }
                 const std::string cp_stem = Cp(stem);
                 const std::string code = Code(person, '0', cls, pol, mood);
                 std::string past_cond = code;
                 past_cond[1] = '2';
-                AddWords(stem + Utf8(ConditionalSuffix(offset, past_cond, EndsVoiceless(cp_stem))),
-                         Describe(cls, past_cond) + " past conditional", words);
+                AddWords(JoinVerb(stem, Utf8(ConditionalSuffix(offset, past_cond, EndsVoiceless(cp_stem)))),
+                         Describe(stem, cls, past_cond) + " past conditional", words);
                 std::string progressive = cp_stem;
-                AttachSuffix(progressive, ProgressiveConditionalSuffix(offset, code));
-                AddWords(Utf8(progressive), Describe(cls, code) + " progressive conditional", words);
+                AttachVerbSuffix(progressive, ProgressiveConditionalSuffix(offset, code));
+                AddWords(Utf8(progressive), Describe(stem, cls, code) + " progressive conditional", words);
             }
         }
         // Forms chosen by the class alone.
@@ -184,34 +189,34 @@ std::map<std::string, std::string> AllVerbForms() {
               WhileSuffix(code), AsSoonAsSuffix(code), AlthoughSuffix(0, code, voiceless), AlthoughSuffix(12, code),
               UnlessSuffix(code), AccusativeNounSuffix('A', code), AccusativeNounSuffix('B', code),
               DativeNounSuffix(code)})
-            AddWords(Utf8(cp_stem + s), Describe(cls, code) + " fixed form", words);
+            AddWords(JoinVerb(stem, Utf8(s)), Describe(stem, cls, code) + " fixed form", words);
         InflectionState st;
         for (auto fn : {&NegationSuffix, &InfinitiveSuffix, &NegativeInfinitiveSuffix, &FutureParticipleSuffix}) {
             st.InflectionCode.Assign(code);
             fn(st);
             // The bare negative stem (sev-me) is the imperative; the rest are words.
-            AddWords(Utf8(cp_stem + st.SuffixText), Describe(cls, code) + " class form", words);
+            AddWords(JoinVerb(stem, Utf8(st.SuffixText)), Describe(stem, cls, code) + " class form", words);
         }
         for (std::string pc : {code, Code('A', '0', cls, 'B', 'O')}) {
             st.InflectionCode.Assign(pc);
             ParticipleEnSuffix(st);
-            AddWords(Utf8(cp_stem + st.SuffixText), Describe(cls, pc) + " -en participle", words);
+            AddWords(JoinVerb(stem, Utf8(st.SuffixText)), Describe(stem, cls, pc) + " -en participle", words);
         }
         for (char person : std::string("ACDE")) {
             st.InflectionCode.Assign(Code(person, '0', cls, 'A', 'O'));
             OptativeSuffix(st);
-            AddWords(Utf8(cp_stem + st.SuffixText), Describe(cls, st.InflectionCode.Text()) + " optative", words);
+            AddWords(JoinVerb(stem, Utf8(st.SuffixText)), Describe(stem, cls, st.InflectionCode.Text()) + " optative", words);
         }
         for (char person : std::string("ABCDE")) {
             st.ComplementCode.Assign(std::string{'*', person, ClassChar(cls)});
             NegativeNounPossessiveSuffix(st);
-            AddWords(Utf8(cp_stem + st.SuffixText), Describe(cls, code) + " negative noun", words);
+            AddWords(JoinVerb(stem, Utf8(st.SuffixText)), Describe(stem, cls, code) + " negative noun", words);
         }
         for (char row : std::string("012345")) {
             st.ComplementCode.Assign(std::string("***") + row);
             std::string field6(1, ClassChar(cls));
             VerbalNounCaseSuffix(st, field6);
-            AddWords(Utf8(cp_stem + st.SuffixText), Describe(cls, code) + " verbal noun row " + row, words);
+            AddWords(JoinVerb(stem, Utf8(st.SuffixText)), Describe(stem, cls, code) + " verbal noun row " + row, words);
         }
     }
     return words;

@@ -50,11 +50,18 @@ inline std::vector<std::string> AllTenseKeyLines() {
 /// Result of one InflectVerb call, in UTF-8.
 struct Inflected {
     std::string stem;        // the stem as InflectVerb left it
-    std::string word;        // stem + suffix joined by AttachSuffix
+    std::string word;        // stem + suffix joined by AttachVerbSuffix
     std::string suffix;
     std::string participle;
     std::string participle_case;
 };
+
+/// A verb stem and a suffix (UTF-8) joined as generation joins them.
+inline std::string JoinVerb(const std::string& stem_utf8, const std::string& suffix_utf8) {
+    std::string text = zelmor::testing::Cp(stem_utf8);
+    AttachVerbSuffix(text, zelmor::testing::Cp(suffix_utf8));
+    return zelmor::testing::Utf8(text);
+}
 
 inline Inflected Inflect(GenerationServices& services, const std::string& stem_utf8, const std::string& code,
                          char sentence_state = '0') {
@@ -64,7 +71,7 @@ inline Inflected Inflect(GenerationServices& services, const std::string& stem_u
     st.SentenceState = sentence_state;
     InflectVerb(st, services, 2);
     std::string word = st.ClauseText;
-    AttachSuffix(word, st.SuffixText);
+    AttachVerbSuffix(word, st.SuffixText);
     return {zelmor::testing::Utf8(st.ClauseText), zelmor::testing::Utf8(word), zelmor::testing::Utf8(st.SuffixText),
             zelmor::testing::Utf8(st.ParticipleText), zelmor::testing::Utf8(st.ParticipleCaseText)};
 }
