@@ -258,9 +258,10 @@ def subject_text(code, slot):
 
 def order_complements(slots):
     """Turkish order: adverbials first, then the object next to the verb."""
-    adverbials = [s for s in slots if s[1] in ADVERBIALS]
+    adverbials = [s for s in slots if s[1] in ADVERBIALS and s[1] != "VV"]
     objects = [s for s in slots if s[1] in OBJECTS]  # English order: to whom, then what
-    return adverbials + objects
+    manner = [s for s in slots if s[1] == "VV"]  # "iyi", "hızlı" stand right before the verb
+    return adverbials + objects + manner
 
 
 def complement_text(slot, code, verb):
@@ -384,6 +385,8 @@ def be_sentences():
     extras = [[]] + [[a] for a in ["LU", "LF", "LS", "LT", "LP", "LG", "LE"]]
     for subject, negated, pred, extra, form in itertools.product(
             SUBJECTS, [False, True], predicates, extras, ["statement", "question"]):
+        if pred == "LU" and extra == ["LF"]:
+            continue  # the adverb-first reading below
         be = ["PY"] + (["NT"] if negated else [])
         if form == "statement":
             codes = [subject] + be + [pred] + extra
@@ -401,6 +404,19 @@ def be_sentences():
         field5 = f"P{b}{'B' if negated else 'A'}{mood}"
         key = "W" + "".join(codes)
         out.setdefault(key, f"{key};..<>..;;{template};;{field5};;;")
+    # an adverb between be and the predicate goes first: "I'm still in town."
+    for subject, negated, pred, form in itertools.product(SUBJECTS, [False, True], ["VV", "LF", "FF", "FD"],
+                                                          ["statement", "question"]):
+        be = ["PY"] + (["NT"] if negated else [])
+        if form == "statement":
+            codes, b, s_ = [subject] + be + ["LU", pred], 2, 1
+        else:
+            codes, b, s_ = be + [subject, "LU", pred], 1, len(be) + 1
+        adv = codes.index("LU") + 1
+        template = subject_text(subject, s_) + f"*{adv}@F{adv + 1}A{s_}P{b}"
+        mood = "?" if form == "question" else "O"
+        key = "W" + "".join(codes)
+        out.setdefault(key, f"{key};..<>..;;{template};;P{b}{'B' if negated else 'A'}{mood};;;")
     # "what/where/who is X?": the question word is the predicate
     for subject, extra in itertools.product(SUBJECTS, [[], ["LU"]]):
         codes = ["QW", "PY", subject] + extra
