@@ -161,7 +161,9 @@ def clause_lines():
                           ("DAVVPP", 3), ("DTVVPP", 3), ("D9VVPP", 3)):
         out.append(f"R1_{window};..//..;*;;;;;;{digit}?(isim)")
     out.append("# never: an adverb that makes the verb negative")
-    out.append("R1_U8;..//..;*;;;;;;1?(Ping)")
+    # only right before a verb, so that "so" and "right" keep their own reading
+    for window in ("U8PP", "U8PD", "U8PH"):
+        out.append(f"R1_{window};..//..;*;;;;;;1?(Ping)")
     out.append("never(2);..NV..;;asla;;;;;")
     out.append("V_NV;..<<..;*;0;LN;;;;")
     out.append("# a verb right after a verb is read as its noun (I need help.)")
@@ -424,10 +426,10 @@ def be_sentences():
         key = "W" + "".join(codes)
         out.setdefault(key, f"{key};..<>..;;{template};;P2AO;;;")
     # be + past participle: the verb's own past ("I'm lost." -> "Kayboldum.")
-    for subject, negated in itertools.product(SUBJECTS, [False, True]):
-        codes = [subject, "PY"] + (["NT"] if negated else []) + ["PP"]
-        v = len(codes)
-        template = subject_text(subject, 1) + f"@P{v}1"
+    for subject, negated, extra in itertools.product(SUBJECTS, [False, True], [[]] + [[a] for a in ADVERBIALS]):
+        codes = [subject, "PY"] + (["NT"] if negated else []) + ["PP"] + extra
+        v = len(codes) - len(extra)
+        template = subject_text(subject, 1) + "".join(f"*{v + 1 + i}" for i in range(len(extra))) + f"@P{v}1"
         key = "W" + "".join(codes)
         out.setdefault(key, f"{key};..<>..;;{template};;P{v}{'B' if negated else 'A'}O;;;")
     for subject, negated in itertools.product(SUBJECTS, [False, True]):
