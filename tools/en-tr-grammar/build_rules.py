@@ -731,6 +731,24 @@ def noun_meanings():
     return nouns
 
 
+def two_word_nouns():
+    """Noun meanings of two words whose second word is a plain noun
+    (erkek kardeş), not a compound that already has its -(s)I."""
+    pairs = set()
+    for name in ("00-starter.txt", "lexicon-nouns.txt"):
+        with open(os.path.join(DATA, name), encoding="utf-8") as f:
+            for line in f:
+                fields = line.rstrip("\n").split(";")
+                if len(fields) < 9 or line.startswith("#") or fields[1][2:4] != "FF" or fields[1][4:5] == "1":
+                    continue
+                if fields[7]:
+                    continue
+                m = re.fullmatch(r"([a-zçğıöşü]{2,})_([a-zçğıöşü]{2,})", fields[3])
+                if m:
+                    pairs.add((m.group(1), m.group(2)))
+    return pairs
+
+
 def ending_exceptions():
     """EK(letter)=word entries: the endings the engine takes from the dictionary."""
     ek = {}
@@ -876,10 +894,16 @@ def possessive_lines():
             # plural nouns: ellerim, ellerimi ...
             for order, (letter, right) in enumerate(zip(CASES, possessive_forms(plural, person, a2))):
                 candidates.append((order, possessor, engine_case(plural, letter, ek), right))
+    for first, noun in sorted(two_word_nouns()):
+        harmony = last_vowel(noun)
+        for possessor, person in POSSESSORS.items():
+            for order, (letter, right) in enumerate(zip(CASES, possessive_forms(noun, person, harmony))):
+                candidates.append((order, possessor, first + ">>" + engine_case(noun, letter, ek), right,
+                                   first))
     # a plain noun wins over a case form of another noun with the same
     # spelling (karı "wife" over kar "snow" + accusative)
     candidates.sort(key=lambda c: c[0])
-    candidates = [c[1:] for c in candidates]
+    candidates = [c[1:] if len(c) == 5 else c[1:] + ("",) for c in candidates]
     words = sorted({c[2] for c in candidates})
     try:
         rejected = set(subprocess.run(["hunspell", "-d", "tr_TR", "-l"], input="\n".join(words),
@@ -888,15 +912,17 @@ def possessive_lines():
         rejected = set()
     out = ["# possessor word + noun -> noun with the possessive ending"]
     seen = set()
-    for possessor, wrong, right in candidates:
+    for possessor, wrong, right, first in candidates:
         key = f"{possessor}>>{wrong}"
+        if first:
+            right = first + ";" + right  # meaning + field 4: both words stay
         # "sizin için" is the postposition, not "iç" in the genitive
         if wrong in ("için", "ile", "gibi", "kadar"):
             continue
-        if right in rejected or key in seen or wrong == right:
+        if right.split(";")[-1] in rejected or key in seen or wrong == right:
             continue
         seen.add(key)
-        out.append(f"{key};..>>..;;{right};;;;;")
+        out.append(f"{key};..>>..;;{right};;;;;" if not first else f"{key};..>>..;;{right};;;;")
     return out
 
 
