@@ -419,6 +419,13 @@ def be_sentences():
         mood = "?" if form == "question" else "O"
         key = "W" + "".join(codes)
         out.setdefault(key, f"{key};..<>..;;{template};;P{b}{'B' if negated else 'A'}{mood};;;")
+    # "why are you sad?": the question word before a predicate of its own
+    for subject, negated, pred in itertools.product(SUBJECTS, [False, True], ["VV", "LF", "FF", "FD", "F*"]):
+        codes = ["QW", "PY"] + (["NT"] if negated else []) + [subject, pred]
+        s_, p = len(codes) - 1, len(codes)
+        template = subject_text(subject, s_) + f"*1@F{p}A{s_}P2"
+        key = "W" + "".join(codes)
+        out.setdefault(key, f"{key};..<>..;;{template};;P2{'B' if negated else 'A'}O;;;")
     # "what/where/who is X?": the question word is the predicate
     for subject, extra in itertools.product(SUBJECTS, [[], ["LU"]]):
         codes = ["QW", "PY", subject] + extra
