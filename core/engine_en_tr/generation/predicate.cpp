@@ -155,11 +155,11 @@ void Predicate::Run() {
     if (Has("HIJKLMOPQRSTVWZbcef", std::string_view(&letter, 1)) && letter != '\0') {
         GenerationRecord& sa = Slot(a_);
         Append(sa.Meaning);
+        // A field 6 too short for a position leaves that position as it was
+        // (a NUL there would cut the code short).
         const char kind = CharAt(sa.Field6, 1), cls = CharAt(sa.Field6, 0);
-        st_.InflectionCode.Set(2, kind);
-        st_.InflectionCode.Set(4, cls);
-        Codes(a_).Set(2, kind);
-        Codes(a_).Set(4, cls);
+        if (kind != '\0') SetCode(2, kind);
+        if (cls != '\0') SetCode(4, cls);
         if (CharAt(sa.Code, 4) == 'N') Codes(a_).Set(5, 'b');
         if (!sa.Key.empty() && sa.Key.back() == 's') st_.InflectionCode.Set(8, 'S');
         Trace("0---> sfiil-->" + verb_ + "+" + Codes(a_).Text());
@@ -411,8 +411,7 @@ void Predicate::Auxiliary(char letter) {
         }
         if (p == '0') return;
         const char cls = CharAt(Slot(p).Field6, 0);
-        st_.InflectionCode.Set(3, cls);
-        Codes(a_).Set(3, cls);
+        if (cls != '\0') SetCode(3, cls);
         if (CharAt(p_, 3) == 'R') Codes(a_).Set(7, 'R');
         else if (IsDigit(CharAt(p_, 3))) Codes(a_).Set(8, CharAt(Slot(CharAt(p_, 3)).Field6, 0));
     } else if (Has("IWXYe", std::string_view(&letter, 1)) && letter != '\0') {
@@ -422,7 +421,7 @@ void Predicate::Auxiliary(char letter) {
         } else {
             char c = CharAt(Slot(p).Field5, 0);
             if (c == '0') c = '1';
-            Codes(a_).Set(3, c);
+            if (c != '\0') Codes(a_).Set(3, c);
         }
         if (CharAt(Slot(a_).Code, 3) == 'I') Codes(a_).Set(2, 'I');
     }

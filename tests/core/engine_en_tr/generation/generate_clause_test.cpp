@@ -436,6 +436,15 @@ TEST_F(PredicateTest, AuxiliaryGroupsTakeTheTenseFromTheirEntry) {
     }
 }
 
+TEST_F(PredicateTest, AuxiliarySlotWithoutClassLeavesTheCodeWhole) {
+    // Construction letter "X" reads the tense from the auxiliary slot named
+    // third ("J": no such slot, nothing to read); the verb is still
+    // inflected by the entry of its "J" group.
+    Build({.en_tr = {"PééJé;V;;X;;;;;", "have+JJ+to;V;;;;;H;;", "P0H0éé;V;;H;;;;;"}});
+    Slots({Word("I", "..F9", "ben", "0A"), Word("love", "..PP", "sev", "00"), Word("to", "..XX", "")});
+    EXPECT_EQ(Generate("*1*2@P21J3"), "ben sevmeli  ");
+}
+
 TEST_F(PredicateTest, ObligationAndInfinitiveWithWordInTheMConstruction) {
     Build({.en_tr = {"PéAéDé;V;;M;;;;;", "PéAéDéHé;V;;M;;;;;", "MP_C2F6AO;V;;zorundaydı;;;;;",
                      "P006éé;V;;A;;;;;"}});
@@ -443,9 +452,8 @@ TEST_F(PredicateTest, ObligationAndInfinitiveWithWordInTheMConstruction) {
            Word("had", "..XX", "")});
     // "<ZM>" with "must": the infinitive and "gereken".
     EXPECT_EQ(Generate("*1@P3A1D2", "<ZM>"), "şey okumak gereken ");
-    // Without the tag the shape takes the finite path (no tense entry for
-    // its code here, so the verb stays bare).
-    EXPECT_EQ(Generate("*1@P3A1D2"), "şey oku ");
+    // Without the tag the shape takes the finite path.
+    EXPECT_EQ(Generate("*1@P3A1D2"), "şey okur  ");
     // "PéAéDéHé": the infinitive, then the word of the "MP_" entry for the
     // verb's code, in the past for "had".
     EXPECT_EQ(Generate("*1@P3A1D4H0"), "şey okumak zorundaydı ");
