@@ -30,15 +30,16 @@ struct LearningRig {
     }
 };
 
-/// An English-Turkish store with `words` demo-marked entries from record
-/// 12500 on (keys "w0000", ...; meanings "anlam0000", ...).
+/// An English-Turkish store with demo-marked rule records (never listed)
+/// followed by `words` demo-marked words (keys "w0000", ...; meanings
+/// "anlam0000", ...).
 inline std::shared_ptr<store::DictionaryStore> DemoWordStore(int words) {
     auto s = std::make_shared<store::DictionaryStore>();
     s->EnTrKeys.push_back("!!!!");
     s->EnTrRecords.push_back("..XX..;;h;;;;;");
-    for (int i = 1; i < 12500; ++i) {
-        s->EnTrKeys.push_back("a" + std::to_string(100000 + i));
-        s->EnTrRecords.push_back("..FF..;;x;;;;;");
+    for (const char* rule : {"R1_FF", "V_FA", "W9"}) {
+        s->EnTrKeys.push_back(rule);
+        s->EnTrRecords.push_back("..<<..;*;0;F9;;;;");
     }
     for (int i = 0; i < words; ++i) {
         char key[16], rec[48];

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "gui/windows/maintenance/lookup_form.h"
 #include "maintenance_test_support.h"
 
@@ -15,33 +13,12 @@ namespace {
 using namespace testing;
 using zelmor::testing::MakeStore;
 
-std::string Numbered(const char* prefix, int i) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%s%05d", prefix, i);
-    return buf;
-}
-
-// English keys w00000..w12509 sit at store indexes 1..12510: only marked
-// ("*" in KOD) records from index 12500 (w12499) on are listed.
-store::DictionaryStore BigEnStore() {
-    std::vector<std::string> lines;
-    for (int i = 0; i < 12510; ++i) {
-        std::string kod = (i == 10 || i == 12499) ? "*" : "";
-        std::string ing = "anlam" + std::to_string(i);
-        std::string yek;
-        if (i == 12503) {
-            kod = "*";
-            ing = "kırmızı_elma";
-            yek = "al,kızıl";
-        }
-        if (i == 12505) {
-            kod = "*x";
-            ing = "";
-        }
-        lines.push_back(Numbered("w", i) + ";..FF..;" + kod + ";" + ing + ";;;;;" + yek);
-    }
-    lines.push_back("x_ray;..FF..;*;röntgen;;;;;");
-    return MakeStore({.en_tr = lines});
+// Rule records (upper-case keys, some with "*" in KOD) sort before the
+// words; only the marked words are listed.
+store::DictionaryStore EnStore() {
+    return MakeStore({.en_tr = {"R1_FF;..<<..;*;0;F9;;;;", "V_FA;..<<..;*;0;F9;;;;", "apple;..FF..;*;anlam0;;;;;",
+                                "bee;..FF..;;arı;;;;;", "cherry;..FF..;*;kırmızı_elma;;;;;al,kızıl",
+                                "date;..FF..;*x;;;;;;", "x_ray;..FF..;*;röntgen;;;;;"}});
 }
 
 std::string Fake(std::string_view word) { return "T:" + std::string(word); }
@@ -52,19 +29,19 @@ std::vector<std::string> Items(TLookupForm& w) {
     return out;
 }
 
-TEST(LookupForm, ListsMarkedWordsFromTheThresholdAndShowsTheirMeanings) {
-    Bench b(BigEnStore());
+TEST(LookupForm, ListsMarkedWordsAndShowsTheirMeanings) {
+    Bench b(EnStore());
     TForm3 w(b.Context(), Fake);
     EXPECT_EQ(w.windowTitle(), U("İNGİLİZCE - TÜRKÇE SÖZLÜK"));
     w.show();
-    EXPECT_EQ(Items(w), (std::vector<std::string>{"w12499", "w12503", "w12505", "x_ray"}));
+    EXPECT_EQ(Items(w), (std::vector<std::string>{"apple", "cherry", "date", "x_ray"}));
     EXPECT_EQ(w.WordList()->currentRow(), 0);
-    EXPECT_EQ(w.MeaningText()->toPlainText(), U("anlam12499"));
+    EXPECT_EQ(w.MeaningText()->toPlainText(), U("anlam0"));
 
     w.WordList()->setCurrentRow(1);
     EXPECT_EQ(w.MeaningText()->toPlainText(), U("kırmızı elma\nal\nkızıl"));
     w.WordList()->setCurrentRow(2);  // no meaning in the record: the engine's
-    EXPECT_EQ(w.MeaningText()->toPlainText(), U("T:w12505"));
+    EXPECT_EQ(w.MeaningText()->toPlainText(), U("T:date"));
 
     // Two words typed with a blank match the entry joined with "_"; the
     // first entry of the list is never matched by typing.
@@ -72,7 +49,7 @@ TEST(LookupForm, ListsMarkedWordsFromTheThresholdAndShowsTheirMeanings) {
     EXPECT_EQ(w.WordList()->currentRow(), 3);
     EXPECT_EQ(w.MeaningText()->toPlainText(), U("röntgen"));
     w.SearchEdit()->clear();
-    QTest::keyClicks(w.SearchEdit(), QStringLiteral("w12499"));
+    QTest::keyClicks(w.SearchEdit(), QStringLiteral("apple"));
     EXPECT_EQ(w.WordList()->currentRow(), 3);
     EXPECT_TRUE(b.prompts.questions.empty());
 
@@ -84,15 +61,12 @@ TEST(LookupForm, ListsMarkedWordsFromTheThresholdAndShowsTheirMeanings) {
 }
 
 TEST(LookupForm, TurkishWindowLowersCapitalsTheTurkishWay) {
-    std::vector<std::string> lines;
-    for (int i = 0; i < 9605; ++i) lines.push_back(Numbered("k", i) + ";..FF..;" + (i == 9600 ? "*" : "") + ";m;;;;;;");
-    lines.push_back("ırmak;..FF..;*;river;;;;;;wide");
-    lines.push_back("sirke;..FF..;*;vinegar;;;;;;");
-    Bench b(MakeStore({.tr_en = lines}));
+    Bench b(MakeStore({.tr_en = {"PP_A;..<<..;*;rule;;;;;;", "kalem;..FF..;;pen;;;;;;", "kapı;..FF..;*;door;;;;;;",
+                                 "ırmak;..FF..;*;river;;;;;;wide", "sirke;..FF..;*;vinegar;;;;;;"}}));
     TForm7 w(b.Context(), Fake);
     EXPECT_EQ(w.SearchEdit()->text(), U("kelime yazınız"));
     w.show();
-    EXPECT_EQ(Items(w), (std::vector<std::string>{"k09600", "sirke", "ırmak"}));
+    EXPECT_EQ(Items(w), (std::vector<std::string>{"kapı", "sirke", "ırmak"}));
     QTest::keyClicks(w.SearchEdit(), QStringLiteral("IRMAK"));
     EXPECT_EQ(w.WordList()->currentRow(), 2);
     EXPECT_EQ(w.MeaningText()->toPlainText(), U("river\nwide"));
@@ -103,7 +77,7 @@ TEST(LookupForm, TurkishWindowLowersCapitalsTheTurkishWay) {
     EXPECT_EQ(w.WordList()->currentRow(), 1);
 }
 
-TEST(LookupForm, RefusesWithoutADictionaryAndListsNothingBelowTheThreshold) {
+TEST(LookupForm, RefusesWithoutADictionaryAndNeverListsRuleRecords) {
     {
         Bench b(MakeStore({}));
         TForm3 w(b.Context(), Fake);
@@ -112,7 +86,7 @@ TEST(LookupForm, RefusesWithoutADictionaryAndListsNothingBelowTheThreshold) {
         EXPECT_EQ(w.WordList()->count(), 0);
     }
     {
-        Bench b(MakeStore({.en_tr = {"apple;..FF..;*;elma;;;;;", "book;..FF..;*;kitap;;;;;"}}));
+        Bench b(MakeStore({.en_tr = {"R1_FF;..<<..;*;0;F9;;;;", "Z_;..FF..;*;kitap;;;;;"}}));
         TForm3 w(b.Context(), Fake);
         w.show();
         EXPECT_TRUE(b.prompts.questions.empty());
