@@ -108,6 +108,7 @@ void TransferRun::SetCode(int c, std::string_view two) {
 }
 
 void TransferRun::RemoveClause(int c) {
+    UsedSlot(c);
     for (int i = c; i < kMaxWords; ++i) {
         Clause(i) = Clause(i + 1);
         s_.ClauseTable[UsedSlot(i)] = s_.ClauseTable[UsedSlot(i + 1)];
