@@ -8,6 +8,29 @@ Run it after changing a table; the build compiles the files it writes:
 
     python3 tools/en-tr-grammar/build_rules.py
 
+Files written:
+
+    rules-tense.txt        tense keys ("P" + tense digit + auxiliary + stem
+                           class + "éé") and construction shapes of the
+                           predicate command
+    rules-clauses.txt      clause formation ("V_" + word classes), word-level
+                           rules ("R1_"), word-pair readings ("there++is")
+    rules-sentences.txt    sentence templates ("W" + clause codes)
+    rules-modules.txt      one-clause modules, the fallback of a sentence
+                           without a template
+    rules-endings.txt      ready-made question endings ("P_", "QCF_") and
+                           copula / have endings ("MY_")
+    rules-spelling.txt     Turkish word rewrites for verb spelling
+    rules-possessives.txt  "benim>>kitap" -> "kitabım" and its case forms
+    rules-softening.txt    "kitapı>>" -> "kitabı"
+    rules-need.txt         the dative of a thing needed ("doktora ihtiyaç")
+    rules-postpositions.txt "Tomile>>" -> "Tom ile"
+
+The lexicon files are read for verb stems, nouns and pronoun case forms.
+Generated Turkish word forms are checked with "hunspell -d tr_TR" when it is
+installed; a form it rejects is left out (without hunspell nothing is left
+out).
+
 Record layout: key;code;field2;meaning;f4;f5;f6;f7;f8 (see
 data/en-tr/function-words.txt). "é" stands for a slot digit in construction
 shapes and for "any polarity / any mood" in tense keys.
