@@ -41,7 +41,7 @@ bool IsVowel(char c) { return c && Contains("aeiou", std::string(1, c)); }
 // see -> seeing, be -> being).
 std::string AddIng(std::string t) {
     t = std::string(Trim(t));
-    std::size_t sp = t.find(' ');
+    std::size_t sp = t.find_first_of(" _");  // play_the_piano: playing_the_piano
     std::size_t end = sp == std::string::npos ? t.size() : sp;
     if (end >= 3 && t[end - 1] == 'e' && !IsVowel(t[end - 2]) && t[end - 2] != 'y') {
         t.erase(end - 1, 1);
@@ -54,11 +54,13 @@ std::string AddIng(std::string t) {
 // Third person singular present of the first word of a verb text.
 std::string ThirdPerson(std::string v) {
     v = std::string(Trim(v));
-    std::size_t sp = v.find(' ');
+    std::size_t sp = v.find_first_of(" _");
     std::string head = v.substr(0, sp), tail = sp == std::string::npos ? "" : v.substr(sp);
     if (head.empty()) return v;
     char last = head.back();
-    if (last == 'y' && head.size() > 1 && !IsVowel(head[head.size() - 2])) {
+    if (head == "have" || head == "be") {
+        head = head == "have" ? "has" : "is";
+    } else if (last == 'y' && head.size() > 1 && !IsVowel(head[head.size() - 2])) {
         head.pop_back();
         head += "ies";
     } else if (last == 'h' || last == 'o' || last == 's' || last == 'x') {

@@ -738,7 +738,7 @@ std::string TrEnEngine::PostEditTrEnglish(std::string_view text_in) {
                     words = Words(current);
                     if (!words.empty() && words[0] == "i") words[0] = "I";
                     current = join();
-                    a = 1;
+                    a = 0;  // the scan restarts at the first word
                 }
             }
         }

@@ -534,6 +534,9 @@ for f in entries('proper-names.txt'):
 for n in sorted(names):
     pe(['is', '*' + n, 'is'], 'is *' + n, 'progressive question after a name')
     pe(['is', 'not', '*' + n, 'is', 'not'], "isn't *" + n, 'progressive question after a name')
+for k in ('they', '*They', 'we', '*We', 'you', '*You'):
+    pe([k, 'was'], k + ' were', 'plural pronoun subject of a singular verb')
+    pe([k, 'was', 'not'], k + " weren't", 'plural pronoun subject of a singular verb')
 pe(['n9'], '', 'comma word that did not stay in place')
 pe(['?'], '', 'question particle written as a word (the sentence keeps its own ?)')
 for sg, pl in [('man', 'men'), ('woman', 'women'), ('child', 'children'), ('foot', 'feet'), ('tooth', 'teeth'),
