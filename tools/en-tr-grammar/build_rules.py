@@ -214,7 +214,7 @@ def clause_lines():
     out.append("V_U8U8;..<<..;*;0*1;LU;;;;")
     out.append("V_DQU8;..<<..;*;0*1;LU;;;;")
     out.append("# phrases of a preposition: the noun phrase with its case ending")
-    np_templates = {**INDEFINITE, **DEFINITE, "F*": "0", "AO": "0", "AA": "0"}
+    np_templates = {**INDEFINITE, **DEFINITE, "F*": "0", "AO": "0", "AA": "0", "XX": "0"}
     for prep, (code, ending) in PREPOSITIONS.items():
         for window, template in np_templates.items():
             shifted = "".join(str(int(c) + 1) if c.isdigit() else c for c in template)
@@ -485,15 +485,23 @@ def be_sentences():
         out.setdefault(f"WPY{pred}", f"WPY{pred};..<>..;;*2*1;;;;;")
         out.setdefault(f"WPDNTPY{pred}", f"WPDNTPY{pred};..<>..;;*4@k3;;;;;")
     # have + noun: the possessive ending and "var"/"yok" by the person
-    for subject, obj, form, negated in itertools.product(SUBJECTS, ["FF", "FD"], ["statement", "question"], [False, True]):
+    for subject, obj, form, negated in itertools.product(SUBJECTS, ["FF", "FD", "NO"], ["statement", "question"],
+                                                         [False, True]):
+        # "no" before the object: "I have no time." -> "Zamanım yok."
+        if obj == "NO":
+            if negated:
+                continue
+            negated = True
         if form == "statement":
-            codes = [subject] + (["PD", "NT"] if negated else []) + ["PH", obj]
+            codes = [subject] + (["PD", "NT"] if negated and obj != "NO" else []) + ["PH", obj]
             s_ = 1
         else:
-            codes = ["PD"] + (["NT"] if negated else []) + [subject, "PH", obj]
-            s_ = 3 if negated else 2
+            codes = ["PD"] + (["NT"] if negated and obj != "NO" else []) + [subject, "PH", obj]
+            s_ = 3 if negated and obj != "NO" else 2
+        if obj == "NO":
+            codes.append("FF")
         h = codes.index("PH") + 1
-        o = h + 1
+        o = h + 2 if obj == "NO" else h + 1
         template = ("" if subject == "AA" else f"@J{s_}") + f"@F{o}A{s_}P{h}"  # Tom'un bir arabası var
         mood = "?" if form == "question" else "O"
         field5 = f"P{h}{'B' if negated else 'A'}{mood}"
