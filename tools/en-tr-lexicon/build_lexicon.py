@@ -55,6 +55,12 @@ FRONT_LOANS = {"saat", "harf", "hal", "hayal", "ihtimal", "metal", "normal", "si
                "seyahat", "hakikat", "cemaat", "kontrol", "gol", "rol", "alkol",
                "sembol", "petrol", "protokol", "kabul", "usul", "mahsul", "santral",
                "plural", "kalp", "istiklal", "misal"}
+# Short adjectives that have no -er/-est forms.
+NO_COMPARATIVE = {"bent", "daily", "damn", "dead", "doable", "dual", "fluent", "forty",
+                  "ill", "last", "lone", "loyal", "main", "male", "mere", "monthly",
+                  "next", "nosey", "nuts", "pious", "plumb", "prior", "real", "right",
+                  "royal", "same", "single", "sixty", "sole", "stoic", "whole", "worth",
+                  "wrong", "weekly", "yearly", "fun", "rad"}
 HAND_FILES = ("function-words.txt", "names-and-places.txt", "idioms.txt", "00-starter.txt")
 
 
@@ -465,11 +471,14 @@ def build():
         if plm.split("_")[-1] not in good:
             continue
         add("irregular-forms.txt", rec(pl, "..FF1.", "", plm), lem)
-    # 4. comparatives of short adjectives
+    # 4. comparatives of short adjectives (not of the ones that do not grade:
+    # daily, main, same, wrong ...)
     special = {"good": ("better", "best"), "bad": ("worse", "worst"),
                "far": ("farther", "farthest"), "little": ("smaller", "smallest")}
     for e in entries:
         if e["cls"] != "a" or "_" in e["meaning"] or "-" in e["lemma"]:
+            continue
+        if e["lemma"] in NO_COMPARATIVE:
             continue
         lem = e["lemma"]
         if lem in special:
