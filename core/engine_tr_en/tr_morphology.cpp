@@ -368,6 +368,24 @@ void TrEnEngine::AnalyseTrSuffixes() {
         }
         X(i).clear();
     }
+    // bu/şu before a common noun is a determiner (bu kitabı okudum: I read
+    // this book); o only in a sentence without a verb (o kitap eski: that
+    // book is old), as it is mostly the subject before a verb.
+    bool has_verb = false;
+    for (std::size_t n = 1; n <= TrWordCount; ++n) has_verb = has_verb || At(E(n).EK, 3) == 'P';
+    for (std::size_t n = 1; n < TrWordCount; ++n) {
+        std::string w = text::TurkishLowerCase(W(n));
+        bool near = w == "bu" || w == "\xFEu";
+        char noun_case = At(K1(n + 1), 3);
+        bool subject_noun = n + 1 < TrWordCount && (noun_case == '0' || noun_case == '\0' || noun_case == '.');
+        if (!near && !(w == "o" && !has_verb && subject_noun)) continue;
+        const TrEntry& noun = E(n + 1);
+        if (At(noun.EK, 3) != 'F' || W(n + 1).empty() || W(n + 1)[0] == '*') continue;
+        bool plural = At(K1(n + 1), 2) == 'S';
+        E(n).EK = "..XX..";
+        E(n).ING = w == "bu" ? (plural ? "these" : "this") : (plural ? "those" : "that");
+        K1(n).clear();
+    }
     // A noun counted by a number above one is plural in English (iki
     // kamera: two cameras); Turkish keeps it singular.
     for (std::size_t n = 2; n <= TrWordCount; ++n) {
@@ -375,7 +393,10 @@ void TrEnEngine::AnalyseTrSuffixes() {
         if (At(num.EK, 3) != 'X' || At(E(n).EK, 3) != 'F' || W(n).empty() || W(n)[0] == '*') continue;
         std::string eng = num.ING;
         if (!eng.empty() && eng[0] == '*') eng.erase(0, 1);
-        if (eng.empty() || text::AsciiLowerCase(eng) == "one" || eng == "1" || num.key == "bir") continue;
+        std::string lower = text::AsciiLowerCase(eng);
+        if (eng.empty() || lower == "one" || lower == "this" || lower == "that" || lower == "these" ||
+            lower == "those" || eng == "1" || num.key == "bir")
+            continue;
         SetAt(K1(n), 2, 'S');
     }
     PossessiveHave();

@@ -128,7 +128,10 @@ void TrEnEngine::LookupTrWords() {
                     std::string lowered = LowerFirst(w);
                     if (LookupTrEntry(lowered, 1)) {
                         DecodeTrEntry(Target::Slot, i);
-                        if (At(E(i).EK, 3) == 'F')
+                        // Fransızca, Pazartesi: capitalised in both languages,
+                        // a dictionary word rather than a name.
+                        bool capital_word = !E(i).ING.empty() && E(i).ING[0] >= 'A' && E(i).ING[0] <= 'Z';
+                        if (At(E(i).EK, 3) == 'F' && !capital_word)
                             w = Cut(i == 1 ? lowered : "*" + lowered, kSlotMax);
                         else
                             w = lowered;
