@@ -63,13 +63,21 @@ void EnTrEngine::ApplyTemplateEnding(bool turkish_order, char letter, std::strin
         if (last != "su" && !last.empty() && (last.back() == 'u' || last.back() == "ı"_cp[0])) ending[0] = 'n';
     }
     if (turkish_order && ending == "de" && (out.ends_with(" de") || out.ends_with(" içinde"_cp))) ending.clear();
-    if (letter == 'b' && rec) rec->field7 = ending;
-    if (rec && !ending.empty() && rec->meaning.starts_with("*")) {
-        const bool f9 = rec->code.At(3) == 'F' && rec->code.At(4) == '9';
-        if (turkish_order || f9) out += '\'';
-    } else if (rec && !ending.empty() && turkish_order && rec->code.At(3) == 'F' && rec->code.At(4) == '9') {
-        out += '\'';
+    // An ending of its own (" ile ") is a word apart; the others join the
+    // word, with t for an initial d after a voiceless consonant (parkta).
+    const bool joined = !ending.empty() && ending[0] != ' ';
+    if (joined) {
+        const auto blank = out.find_last_of(' ');
+        ending = NounEndingAfter(blank == std::string::npos ? std::string_view(out)
+                                                            : std::string_view(out).substr(blank + 1),
+                                 ending);
     }
+    if (letter == 'b' && rec) rec->field7 = ending;
+    // A name keeps its ending behind an apostrophe (Mary'ye, Tom'un).
+    const bool possessive_name = rec && rec->code.At(3) == 'F' && rec->code.At(4) == '9';
+    if (joined && rec && (rec->meaning.starts_with("*") || (turkish_order && possessive_name)) &&
+        !out.ends_with("'"))
+        out += '\'';
     out += ending;
 }
 
