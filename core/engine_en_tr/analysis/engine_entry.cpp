@@ -286,6 +286,7 @@ std::string EnTrEngine::TranslateEnToTr(std::string_view input) {
             if (i + 1 < result.size()) result[i + 1] = text::TurkishUpperChar(result[i + 1]);
         }
     }
+    stages_->FinishText(*this, result);
     return result;
 }
 

@@ -177,6 +177,12 @@ public:
         (void)slot;
         engine.State().SuffixText.clear();
     }
+    /// Last touch on the whole translated text after the final assembly.
+    /// The default leaves it as it is.
+    virtual void FinishText(EnTrServices& engine, std::string& text) {
+        (void)engine;
+        (void)text;
+    }
 };
 
 /// Stages used while no transfer is plugged in: the analysed words are

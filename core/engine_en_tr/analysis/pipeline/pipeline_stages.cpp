@@ -237,4 +237,27 @@ void PipelineStages::AssembleSentence(EnTrServices& engine, std::string_view tex
     TransferStages::AssembleSentence(engine, text, mode);
 }
 
+void PipelineStages::FinishText(EnTrServices& engine, std::string& text) {
+    // The trace shows the text as the stages left it.
+    if (!engine.TraceMode()) FinishTurkishText(text);
+}
+
+void FinishTurkishText(std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '.' || c == '?' || c == '!') {
+            std::size_t n = out.size();
+            while (n > 0 && out[n - 1] == ' ') --n;
+            if (n > 0 && out[n - 1] == ',') {
+                --n;
+                while (n > 0 && out[n - 1] == ' ') --n;
+            }
+            if (n > 0 && out[n - 1] != '\n' && out[n - 1] != '\r') out.resize(n);
+        }
+        out += c;
+    }
+    text = std::move(out);
+}
+
 }  // namespace zelmor::en_tr

@@ -109,11 +109,19 @@ public:
     void TransferSentence(EnTrServices& engine) override;
     /// Sentence assembly, skipped for the word-by-word fallback.
     void AssembleSentence(EnTrServices& engine, std::string_view text, int mode) override;
+    /// Turkish punctuation (outside trace mode): see FinishTurkishText.
+    void FinishText(EnTrServices& engine, std::string& text) override;
 
 private:
     GenerationStages generation_;
     bool word_by_word_ = false;
 };
+
+/// The sentence ends of a translated text set as Turkish writes them: no
+/// blank before ".", "?" or "!" ("okurum ." -> "okurum."), and no comma
+/// left by the last clause before it ("Kitap, ." -> "Kitap."). A mark at the
+/// start of a line keeps what is before it.
+void FinishTurkishText(std::string& text);
 
 /// An EnTrEngine that runs the whole pipeline, together with the stages it
 /// uses (the engine only points at them, so both live here).

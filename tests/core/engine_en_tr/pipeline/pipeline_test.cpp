@@ -64,7 +64,7 @@ struct Pipeline {
 
 TEST(Pipeline, ReadyModuleMakesTheSentence) {
     Pipeline p(BookSentence({kReadyModule}));
-    EXPECT_EQ(p.Text("I read a book."), "Ben bir kitap okurum .");
+    EXPECT_EQ(p.Text("I read a book."), "Ben bir kitap okurum.");
     EXPECT_EQ(p.S().SentenceState, 'W');
     EXPECT_TRUE(p.S().TurkishOutput);
     // The verb's code slot and the transfer's clause code survive the copy
@@ -75,7 +75,7 @@ TEST(Pipeline, ReadyModuleMakesTheSentence) {
 
 TEST(Pipeline, ModulesAreArrangedInTurkishOrder) {
     Pipeline p(BookSentence(kModules));
-    EXPECT_EQ(p.Text("I read a book."), "Bir kitap okurum .");
+    EXPECT_EQ(p.Text("I read a book."), "Bir kitap okurum.");
     EXPECT_EQ(Utf8(p.S().ModuleKinds.view()), "XM*NO");
 }
 
@@ -94,7 +94,7 @@ TEST(Pipeline, VerbItemOfAClauseRuleIsInflectedByGeneration) {
     StoreSource src = BookSentence({"he;..FA..;*;o;;;;;", "V_FAPPZZFF;..<<..;*;0*2*3*P21;FP;;;;",
                                     "WFP;..<>..;;*1;;;;;"});
     Pipeline p(src);
-    EXPECT_EQ(p.Text("He read a book."), "O bir kitap okur .");
+    EXPECT_EQ(p.Text("He read a book."), "O bir kitap okur.");
     // The transfer alone leaves the verb bare.
     const store::DictionaryStore store = MakeStore(src);
     TransferStages transfer;
@@ -157,7 +157,7 @@ TEST(Pipeline, LoneNounClauseIsAssembledWithoutFault) {
     // A single "F*" clause once made assembly read the classes of a second
     // item that does not exist.
     Pipeline p(BookSentence({kReadyModule, "V_FF;..<<..;*;0;F*;;;;"}));
-    EXPECT_EQ(p.Text("I read a book. Book."), "Ben bir kitap okurum . Kitap, .");
+    EXPECT_EQ(p.Text("I read a book. Book."), "Ben bir kitap okurum. Kitap.");
     EXPECT_TRUE(p.messages.shown.empty());
 }
 
@@ -191,7 +191,7 @@ TEST(Pipeline, ClauseGroupOfTheTransferIsAssembledByGeneration) {
     // which the sentence's own assembly then takes whole.
     Pipeline p(BookSentence({"R1_F9PPFF;..//..;*;*;;;;;123<FQ>132", "ZF9FFPP;..<>..;;*1*2@P31;;;;;",
                              "WFI;..<>..;;*1;;;;;"}));
-    EXPECT_EQ(p.Text("I read a book."), "Ben bir kitap okurum, .");
+    EXPECT_EQ(p.Text("I read a book."), "Ben bir kitap okurum.");
     EXPECT_EQ(p.S().TransferCode.str(), "WFI");
     EXPECT_EQ(Utf8(p.S().OrderedTable[1].key.view()), "i read a book");
 }
@@ -234,7 +234,7 @@ TEST(PipelineFallback, NoRuleGivesTheMeaningsWordByWord) {
     auto store = zelmor::testing::MakeStore(src);
     auto full = MakeFullEnTrEngine(store, nullptr);
     EXPECT_EQ(zelmor::testing::Utf8(full->Engine().TranslateEnToTr(zelmor::testing::Cp("cat read book."))),
-              "Kedi oku kitap .");
+              "Kedi oku kitap.");
 }
 
 }  // namespace
@@ -242,6 +242,34 @@ TEST(PipelineFallback, NoRuleGivesTheMeaningsWordByWord) {
 
 namespace zelmor::en_tr {
 namespace {
+
+TEST(PipelineOutput, SentenceEndsFollowTheirLastWord) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"Ben okurum .", "Ben okurum."},
+        {"Okur musunuz ? Evet !", "Okur musunuz? Evet!"},
+        {"Kitap, . Ev  ...", "Kitap. Ev..."},                 // a clause's comma before the end goes
+        {"Ben oku .\r\n Bu kedi geldi .", "Ben oku.\r\n Bu kedi geldi."},
+        {"Ben oku\r\n.", "Ben oku\r\n."},                     // a mark at the start of a line stays there
+        {". Evet", ". Evet"},
+        {"Saat 3.50, Mr. Smith.", "Saat 3.50, Mr. Smith."},  // nothing else moves
+    };
+    for (const auto& c : cases) {
+        std::string text = c.in;
+        FinishTurkishText(text);
+        EXPECT_EQ(text, c.out) << c.in;
+    }
+}
+
+TEST(PipelineOutput, TraceModeKeepsTheTextAsTheStagesLeftIt) {
+    auto store = MakeStore(BookSentence({kReadyModule}));
+    auto full = MakeFullEnTrEngine(store, nullptr);
+    full->Engine().EngineMode = "Q47";
+    const std::string out = Utf8(full->Engine().TranslateEnToTr(Cp("I read a book.")));
+    EXPECT_NE(out.find("okurum ."), std::string::npos);
+}
 
 /// A clause rule whose English-order template inflects its verb with "P2":
 /// the form comes from the tense of the verb's class and joins the stem as
@@ -253,9 +281,26 @@ TEST(PipelineTemplateVerb, VerbItemIsInflectedFromItsOwnStem) {
                  "P001éé;V;;C;;;;;"};
     Pipeline p(src);
     // Progressive of a vowel stem: the e narrows before -yor.
-    EXPECT_EQ(p.Text("He want."), "O istiyor .");
+    EXPECT_EQ(p.Text("He want."), "O istiyor.");
     // Past of a stem ending in a voiceless consonant: -tı, not -dı.
-    EXPECT_EQ(p.Text("He look."), "O baktı .");
+    EXPECT_EQ(p.Text("He look."), "O baktı.");
+}
+
+}  // namespace
+}  // namespace zelmor::en_tr
+
+namespace zelmor::en_tr {
+namespace {
+
+TEST(PipelineTemplateEnding, NounEndingTakesTheVoicingAndANameItsApostrophe) {
+    // A clause rule whose template puts the locative ("f") on its word.
+    StoreSource src;
+    src.en_tr = {"park;..FF..;*;park;;;;;", "house;..FF..;*;ev;;;;;", "V_FF;..<<..;*;0f;FF;;;;",
+                 "V_F*;..<<..;*;0f;F*;;;;", "WFF;..<>..;;*1;;;;;", "WF*;..<>..;;*1;;;;;"};
+    Pipeline p(src);
+    EXPECT_EQ(p.Text("park."), "Parkta.");
+    EXPECT_EQ(p.Text("house."), "Evde.");
+    EXPECT_EQ(p.Text("Paris."), "Paris'te.");
 }
 
 }  // namespace
