@@ -6,10 +6,15 @@
 //
 // The first byte picks the conditions: bit 0 makes the listed word files
 // unreachable (offline), bit 1 makes some syllable files missing although
-// listed, bit 2 removes the output device. The rest is the text.
+// listed, bit 2 removes the output device. The rest is the text; with bit 3
+// set, its first line is the text and the other lines are the index, as a
+// downloaded index would be (whose file names must never leave the sound
+// folders).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,6 +22,7 @@
 
 #include "core/speech/syllables.h"
 #include "core/speech/turkish_speech.h"
+#include "core/store/file_io.h"
 #include "core/text/cp1254.h"
 
 namespace {
@@ -91,20 +97,50 @@ public:
     }
 };
 
+// What an index from the web site may name: only plain files directly in
+// one of the two sound folders.
+void CheckIndex(const store::StringList& lines) {
+    namespace fs = std::filesystem;
+    if (!lines.empty()) {
+        const std::string version = IndexVersion(lines[0]);
+        Check(!IndexIsNewer(lines[0], lines[0]));
+        Check(version.size() <= lines[0].size());
+    }
+    const fs::path program = "/program";
+    for (const ListedSoundFile& f : ListedSoundFiles(lines)) {
+        Check(IsSafeSoundFileName(f.file_name));
+        const fs::path folder = (program / std::string(SoundFolderPath(f.folder))).parent_path();
+        const fs::path file = fs::path(text::Cp1254ToUtf8(f.file_name));
+        Check(!file.has_parent_path() && !file.is_absolute());
+        const fs::path joined = (folder / file).lexically_normal();
+        Check(joined.parent_path() == folder);
+        Check(f.file_name.ends_with(f.folder == SoundFolder::Syllables ? "_.WAV" : ".WAV"));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     static const std::string index = IndexText();
     const std::uint8_t flags = data[0];
-    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::string index_text = index;
+    if (flags & 8) {
+        const std::size_t cut = std::min(text.find('\n'), text.size());
+        store::StringList lines;
+        for (std::string_view line : store::SplitLines(text.substr(cut))) lines.push_back(line);
+        text = text.substr(0, cut);
+        CheckIndex(lines);
+        index_text = SoundIndex(lines).text();
+    }
 
     GeneratedSource source;
     source.words_unreachable = flags & 1;
     source.syllables_missing = flags & 2;
     CheckingHost host;
     host.device = !(flags & 4);
-    TurkishSpeech speech{SoundIndex(index), source, host};
+    TurkishSpeech speech{SoundIndex(index_text), source, host};
     speech.SpeechVolume = 70;
 
     for (const std::string& segment : SegmentSpeechText(text)) {
