@@ -41,8 +41,10 @@ private:
     void Inflect() { InflectVerb(st_, sv_, a_ - '0'); }
     void LoadCode() { st_.InflectionCode.Assign(Codes(a_).Text()); }
     /// Writes a code position of the verb's word code and of the code being
-    /// inflected.
+    /// inflected. An absent character (an empty field) writes nothing: a NUL
+    /// would end the code there.
     void SetCode(std::size_t pos, char c) {
+        if (c == '\0') return;
         Codes(a_).Set(pos, c);
         st_.InflectionCode.Set(pos, c);
     }
@@ -158,8 +160,8 @@ void Predicate::Run() {
         // A field 6 too short for a position leaves that position as it was
         // (a NUL there would cut the code short).
         const char kind = CharAt(sa.Field6, 1), cls = CharAt(sa.Field6, 0);
-        if (kind != '\0') SetCode(2, kind);
-        if (cls != '\0') SetCode(4, cls);
+        SetCode(2, kind);
+        SetCode(4, cls);
         if (CharAt(sa.Code, 4) == 'N') Codes(a_).Set(5, 'b');
         if (!sa.Key.empty() && sa.Key.back() == 's') st_.InflectionCode.Set(8, 'S');
         Trace("0---> sfiil-->" + verb_ + "+" + Codes(a_).Text());
@@ -411,7 +413,7 @@ void Predicate::Auxiliary(char letter) {
         }
         if (p == '0') return;
         const char cls = CharAt(Slot(p).Field6, 0);
-        if (cls != '\0') SetCode(3, cls);
+        SetCode(3, cls);
         if (CharAt(p_, 3) == 'R') Codes(a_).Set(7, 'R');
         else if (IsDigit(CharAt(p_, 3))) Codes(a_).Set(8, CharAt(Slot(CharAt(p_, 3)).Field6, 0));
     } else if (Has("IWXYe", std::string_view(&letter, 1)) && letter != '\0') {
