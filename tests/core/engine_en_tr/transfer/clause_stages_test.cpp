@@ -1,5 +1,9 @@
 // Clause-level stages: directives that re-class, join, insert, remove and
 // reorder clauses, the pass limit, group directives and re-coding.
+#include <algorithm>
+#include <iterator>
+#include <random>
+
 #include "tests/core/engine_en_tr/transfer/transfer_fixture.h"
 
 namespace zelmor::en_tr::test {
@@ -329,6 +333,33 @@ TEST(TransferRobustness, AnyDigitsInAnyDirectiveStayInsideTheTables) {
         }
     }
     EXPECT_EQ(runs, 26 * 7 * 3);
+}
+
+TEST(TransferRobustness, MixedDirectivesStayInsideTheTables) {
+    // Field-8 texts made of several directives and stray digits, as a
+    // mistyped rule could hold them; every rule window of the sentence gets
+    // one. The same seed gives the same texts on every run.
+    const char* tokens[] = {"<U+>", "<x>x", "<h>",  "<z>",  "<d>",  "<f9>", "<BQ>", "<th>", "<n9>", "<pf",
+                            "<pBB", "<A*>", "<F+>", "<IA>", "<wh>", "<hp",  "<P+>", "<FQ>", "<FQ/", "_",
+                            "+BB",  "+F*",  "=QQ",  "?(fiiller)", "?(going)", "?(been)", "?(may)", "?(over",
+                            "?(called)", "?(so)", "?(that)", "?(FF)", "i", "*", ",", "0", "1", "2", "3", "4", "9"};
+    std::mt19937 random(20261212);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(tokens) - 1);
+    std::uniform_int_distribution<int> length(1, 10);
+    for (int run = 0; run < 150; ++run) {
+        std::vector<std::string> rules;
+        std::string shown;
+        for (const char* window : {"R1_SVOBTD", "R1_OBTD", "R1_SVOB", "R1_TD", "R4_SVOBTD"}) {
+            std::string f8;
+            for (int n = length(random); n > 0; --n) f8 += tokens[pick(random)];
+            f8.resize(std::min<std::size_t>(f8.size(), 55));
+            rules.push_back(std::string(window) + ";..//..;*;*;;;;;" + f8);
+            shown += rules.back() + "  ";
+        }
+        TransferFixture f(ThreeClauses(rules));
+        EXPECT_NE(f.Sentence(kSentence), "uzun cümleler") << shown;
+        EXPECT_TRUE(f.messages.shown.empty()) << shown;
+    }
 }
 
 }  // namespace
