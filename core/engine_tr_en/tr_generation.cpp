@@ -326,6 +326,8 @@ std::string TrEnEngine::VerbPhrase(std::size_t c) {
         if (!cl.YED.empty() && cl.YED[0] == '_') v += " " + cl.YED.substr(1);
         return v;
     }
+    bool optative = (k.person() == 'A' || k.person() == 'D') && a == 'A' && k.tense() == '0';
+    if (optative) return neg + verb + (!cl.YED.empty() && cl.YED[0] == '_' ? " " + cl.YED.substr(1) : "");
     if ((a >= 'A' && a <= 'C') || a == 'G') {
         std::string out;
         if (k.negative()) {
@@ -459,7 +461,12 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
                     // except where a pronoun clause leads the sentence.
                     Code k{K1(clause(d2))};
                     bool imperative = k.person() == 'B' && k.aux() == 'A' && k.tense() == '0' && !k.question();
-                    if (!imperative) {
+                    // gidelim: let's go; gideyim: let me go.
+                    bool optative = (k.person() == 'A' || k.person() == 'D') && k.aux() == 'A' && k.tense() == '0' &&
+                                    !k.question() && !StartsWith(TrClauseCodes.at(first_clause), "EE");
+                    if (optative) {
+                        Append(out, k.person() == 'D' ? "let's" : "let me");
+                    } else if (!imperative) {
                         Append(out, person_word(k.person()));
                     } else if (StartsWith(TrClauseCodes.at(first_clause), "EE")) {
                         // The pronoun rules of the post-edit need the

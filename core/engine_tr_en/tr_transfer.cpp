@@ -527,7 +527,13 @@ void TrEnEngine::TransferTrClauses() {
         }
         pat += Pattern2(i);
         TrCasePattern2 += cl;
-        if (cl == "Az" && !e.ING.empty() && e.ING[0] != '*') {
+        // A capitalised first word keeps its capital in English only when it
+        // is a name or a pronoun (the post-edit's pronoun rules read the
+        // mark); any other is written small wherever it lands, and the
+        // sentence's own first letter is capitalised when the text is
+        // assembled.
+        if (cl == "Az" && !e.ING.empty() && e.ING[0] != '*' &&
+            (i > 1 || At(e.EK, 3) == 'E' || (!W(i).empty() && W(i)[0] == '*'))) {
             std::string ing = e.ING;
             ing[0] = text::TurkishUpperChar(ing[0]);
             e.ING = Cut("*" + ing, kIngMax);

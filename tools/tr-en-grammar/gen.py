@@ -329,7 +329,8 @@ def vowel_sound(w):
 # ... *Pronoun": a subject keeps one plain copy in front, an object form
 # (me, him, them ...) moves behind the verb.
 STATIVE = ['want', 'like', 'love', 'hate', 'know', 'need', 'understand', 'believe', 'remember',
-            'prefer', 'mean', 'own', 'belong', 'seem', 'recognize', 'forget', 'hope', 'wish', 'agree']
+            'prefer', 'mean', 'own', 'belong', 'seem', 'recognize', 'forget', 'hope', 'wish', 'agree',
+            'think', 'trust', 'miss', 'doubt', 'deserve', 'owe', 'contain', 'suppose', 'realize', 'care']
 CONTR = {'am': "'m", 'are': "'re", 'is': "'s"}
 MAIN = {'I', 'you', 'he', 'she', 'it', 'we', 'they', 'me', 'him', 'her', 'us', 'them', 'this', 'that'}
 GENERIC = {'I': 'am', 'you': 'are', 'we': 'are', 'they': 'are', 'it*': 'is'}
@@ -449,7 +450,8 @@ def third(v):
     if v.endswith(('s', 'x', 'z', 'ch', 'sh', 'o')):
         return v + 'es'
     return v + 's'
-PAST = {'know': 'knew', 'understand': 'understood', 'mean': 'meant', 'forget': 'forgot', 'prefer': 'preferred'}
+PAST = {'know': 'knew', 'understand': 'understood', 'mean': 'meant', 'forget': 'forgot', 'prefer': 'preferred',
+        'think': 'thought'}
 def past_of(v):
     if v in PAST:
         return PAST[v]
