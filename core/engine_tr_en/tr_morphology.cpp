@@ -358,6 +358,17 @@ void TrEnEngine::AnalyseTrSuffixes() {
         TrAnalysedSuffix.at(i) = X(i);
         if (At(e.EK, 3) == '!') continue;
         if (W(i) == "et") e.EK = "..FF..";
+        // A bare verb stem inside the sentence is rarely an imperative (those
+        // end the sentence): the word's other sense is taken when it has one
+        // (geç geldim: I came late; kaç kitap: how many books).
+        if (At(e.EK, 3) == 'P' && X(i).empty() && i < TrWordCount && !Contains(W(i), "_") &&
+            LookupTrEntry(W(i) + "(F)", 1)) {
+            DecodeTrEntry(Target::Last);
+            if (At(TrLastEntry.EK, 3) != 'F') {  // an adverb or adjective; a noun stays the verb
+                e = TrLastEntry;
+                K1(i).clear();
+            }
+        }
         if (At(e.EK, 3) == 'P' && X(i).empty()) SetAt(e.EK, 4, '0');
         if (Tracing()) TrTraceAnalysis.push_back(Counter() + "-TR->" + e.key + ";" + S(i) + ";" + X(i));
         if (!X(i).empty() && X(i)[0] != '_') {
