@@ -41,6 +41,7 @@ const Word kWords[] = {
     {"with", "ZW", "ile", "", "", "Fs"},
     {"into", "ZI", "içine", "", "", "eF"},
     {"school", "FF", "okul"},
+    {"ali", "F*", "ali"},
     {"house", "FH", "evi", "", "su"},
     {"run", "PG", "koş", "1"},
     {"very", "BA", "çok"},
@@ -132,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"2.meaning=okula"}},
         ReadingCase{"PendingNAfterAPossessive", "to house", {"R1_FeFH;..//..;*;*;;;;;1<pf2"}, "WFeFH",
                     {"2.meaning=evine", "2.f7=su,ek=ne"}},
+        ReadingCase{"NoPendingEndingInAVerbNameWindow", "to come ali", {"R1_FePPF*;..//..;*;*;;;;;1<pf3"},
+                    "WFePPF*", {"3.meaning=ali"}},
         ReadingCase{"VerbalNounThenEnding", "to run", {"R1_FePG;..//..;*;*;;;;;1<pf2..i"}, "WFePé",
                     {"2.meaning=koşmaya", "2.code=..Pé.."}},
         // ---- auxiliaries ----
