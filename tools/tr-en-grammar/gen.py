@@ -539,6 +539,27 @@ for n in sorted(names):
 for k in ('they', '*They', 'we', '*We', 'you', '*You'):
     pe([k, 'was'], k + ' were', 'plural pronoun subject of a singular verb')
     pe([k, 'was', 'not'], k + " weren't", 'plural pronoun subject of a singular verb')
+# A bare singular noun right after the copula is a predicate noun: it takes
+# a/an (Tom is a teacher); mass nouns and words that are also adjectives in
+# the lexicon are left alone.
+MASS = set('''water milk coffee tea money time food bread rice sugar salt meat fish wine beer juice soup
+information news advice help work homework music art love luck fun weather snow rain air fire ice
+furniture luggage traffic health peace war english french german turkish japanese spanish chinese
+history science math physics nature business evidence knowledge freedom justice hair paper glass
+'''.split())
+adjective_words = {f[3] for f in entries('lexicon-adjectives.txt')}
+for other in ('lexicon-verbs.txt', 'function-words.txt', 'pronouns-particles.txt'):
+    adjective_words |= {f[3] for f in entries(other)}
+seen = set()
+for f in entries('lexicon-nouns.txt'):
+    eng = f[3]
+    if (f[1][2:4] != 'FF' or not re.fullmatch(r"[a-z]+", eng) or eng in seen or eng in MASS
+            or eng in adjective_words or eng.endswith(('ing', 'ed', 'ness'))):
+        continue
+    seen.add(eng)
+    art = 'an' if vowel_sound(eng) else 'a'
+    for be in ('is', 'was', "I'm", "you're", "he's", "she's", "it's", "that's"):
+        pe([be, eng], be + ' ' + art + ' ' + eng, 'predicate noun')
 pe(['n9'], '', 'comma word that did not stay in place')
 pe(['?'], '', 'question particle written as a word (the sentence keeps its own ?)')
 for sg, pl in [('man', 'men'), ('woman', 'women'), ('child', 'children'), ('foot', 'feet'), ('tooth', 'teeth'),
