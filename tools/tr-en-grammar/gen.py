@@ -205,6 +205,16 @@ W['WEEFF'] = rec('WEEFF', '..<>..', '@S12 *1 @Y2 *2', ydek='pronoun + noun, no v
 W['WEEEEFF'] = rec('WEEEEFF', '..<>..', '*1 @$D *2 *3', ding='is', ydek='this + my + noun')
 W['WFFEEFF'] = rec('WFFEEFF', '..<>..', '*1 @$D *2 *3', ding='is', ydek='name + my + noun')
 W['WEEEE'] = rec('WEEEE', '..<>..', '*1 @$D *2', ding='is', ydek='this + mine')
+# kim (who) as the subject: who + verb + the other clauses as objects and
+# adverbs, whether they stand before or after kim in Turkish
+for n in range(1, 3):
+    for comps in itertools.product(COMP, repeat=n):
+        comps = list(comps)
+        k = 'WQC' + ''.join(comps) + 'PP'
+        W.setdefault(k, rec(k, '..<>..', '*1 @P%d ' % (n + 2) + order(comps, 2), ydek='who + objects + verb'))
+        k = 'W' + ''.join(comps) + 'QCPP'
+        W.setdefault(k, rec(k, '..<>..', '*%d @P%d ' % (n + 1, n + 2) + order(comps, 1),
+                            ydek='objects + who + verb'))
 W['WQIPP'] = rec('WQIPP', '..<>..', '*1 @D2 @A=2 *2', ydek='what + verb')
 W['WQCPP'] = rec('WQCPP', '..<>..', '*1 @P2', ydek='who + verb')
 W['WEEQCPP'] = rec('WEEQCPP', '..<>..', '*2 @P3 *1', ydek='object + who + verb')
