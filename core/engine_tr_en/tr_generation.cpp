@@ -162,8 +162,10 @@ std::string TrEnEngine::RunTrVerbTemplate(const TrEntry& verb, std::size_t first
                     case 'C': {
                         std::string s = e.ING;
                         if (At(K1(n), 2) == 'S') {
-                            if (At(e.YING, 1) == '1') s += "s";
-                            if (At(e.YING, 1) == '2') s += "es";
+                            bool consonant_y = s.size() >= 2 && s.back() == 'y' && !IsVowel(s[s.size() - 2]);
+                            if (consonant_y) s = s.substr(0, s.size() - 1) + "ies";  // baby: babies
+                            else if (At(e.YING, 1) == '1') s += "s";
+                            else if (At(e.YING, 1) == '2') s += "es";
                         }
                         if (!e.YAD.empty() && e.YAD[0] == '_') s += " " + e.YAD.substr(1);
                         Append(out, s);

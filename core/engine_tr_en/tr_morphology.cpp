@@ -397,6 +397,17 @@ void TrEnEngine::AnalyseTrSuffixes() {
         E(n).ING = w == "bu" ? (plural ? "these" : "this") : (plural ? "those" : "that");
         K1(n).clear();
     }
+    // bir before a noun or an adjective is the article (bir plana
+    // ihtiyacımız var: we need a plan).
+    for (std::size_t n = 1; n < TrWordCount; ++n) {
+        if (E(n).key != "bir") continue;
+        const TrEntry& next = E(n + 1);
+        char cls = At(next.EK, 3);
+        if ((cls != 'F' && cls != 'V') || W(n + 1).empty() || W(n + 1)[0] == '*' || next.ING.empty()) continue;
+        char first = next.ING[0] == '*' && next.ING.size() > 1 ? next.ING[1] : next.ING[0];
+        first = static_cast<char>(std::tolower(static_cast<unsigned char>(first)));
+        E(n).ING = Contains("aeio", std::string(1, first)) ? "an" : "a";
+    }
     // A noun counted by a number above one is plural in English (iki
     // kamera: two cameras); Turkish keeps it singular.
     for (std::size_t n = 2; n <= TrWordCount; ++n) {
@@ -405,7 +416,8 @@ void TrEnEngine::AnalyseTrSuffixes() {
         std::string eng = num.ING;
         if (!eng.empty() && eng[0] == '*') eng.erase(0, 1);
         std::string lower = text::AsciiLowerCase(eng);
-        if (eng.empty() || lower == "one" || lower == "this" || lower == "that" || lower == "these" ||
+        if (eng.empty() || lower == "one" || lower == "a" || lower == "an" || lower == "this" || lower == "that" ||
+            lower == "these" ||
             lower == "those" || eng == "1" || num.key == "bir")
             continue;
         SetAt(K1(n), 2, 'S');
