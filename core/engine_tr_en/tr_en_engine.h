@@ -170,6 +170,7 @@ private:
     void TwoWordConstructions();
     void JoinTrCompoundVerbs();
     void PossessiveHave();
+    void MustConstruction();
 
     // Transfer helpers.
     std::string Pattern2(std::size_t i) const;

@@ -337,7 +337,14 @@ std::string TrEnEngine::VerbPhrase(std::size_t c) {
             if (aux == 'A') aux = (k.person() == 'C' && k.form() == 'S') ? 'C' : 'B';
             out = AuxWord(aux) + " not ";
         }
-        if (k.extra() == 'h') out += "have to ";
+        if (k.extra() == 'h') {
+            // had to / has to / have to; after do-not the bare form
+            if (k.negative() || k.question()) out += "have to ";
+            else out += k.tense() == '2' ? "had to " : (k.person() == 'C' ? "has to " : "have to ");
+            std::string v = verb;
+            if (!cl.YED.empty() && cl.YED[0] == '_') v += " " + cl.YED.substr(1);
+            return out + v;
+        }
         if (k.extra() == 'u') out += "used to ";
         std::string v = verb;
         bool past_form = k.tense() == '2' && (k.extra() == 's' || !IsAsciiLetter(k.extra()));
@@ -346,7 +353,7 @@ std::string TrEnEngine::VerbPhrase(std::size_t c) {
         if (k.form() == 'S' && k.person() == 'C' && !k.negative() && k.extra() != 'h') v = ThirdPerson(v);
         return out + v;
     }
-    if (a >= 'M' && a <= 'R') return AuxWord(a) + " " + neg + verb;
+    if (a >= 'M' && a <= 'R') return AuxWord(a) + " " + neg + (k.extra() == 'h' ? "have to " : "") + verb;
     return neg + verb;
 }
 

@@ -422,8 +422,36 @@ void TrEnEngine::AnalyseTrSuffixes() {
             continue;
         SetAt(K1(n), 2, 'S');
     }
+    MustConstruction();
     PossessiveHave();
     CollectRecordNumbers();
+}
+
+void TrEnEngine::MustConstruction() {
+    // "<infinitive> zorunda" + copula, or + kal-: have to / had to
+    // (gitmek zorundayım: I have to go; gitmek zorunda kaldı: he had to go).
+    for (std::size_t n = 1; n < TrWordCount; ++n) {
+        if (K2(n) != "INF" || At(E(n).EK, 3) != 'P' || !StartsWith(W(n + 1), "zorunda")) continue;
+        std::string code;
+        std::size_t drop = 1;
+        if (n + 2 <= TrWordCount && E(n + 2).key == "kal" && At(E(n + 2).EK, 3) == 'P') {
+            code = K1(n + 2);
+            drop = 2;
+        } else {
+            const std::string& cop = K1(n + 1);
+            char person = At(cop, 1) >= 'A' && At(cop, 1) <= 'E' ? At(cop, 1) : 'C';
+            bool past = At(cop, 4) == '2';
+            code = std::string(1, person) + (past ? "G2" : (person == 'C' ? "C1" : "B1")) + (past ? '0' : person == 'C' ? 'S' : '0');
+            code += 'A';
+            code += At(cop, 6) == '?' ? '?' : 'O';
+        }
+        if (code.size() < 7) code.resize(7, '0');
+        code[6] = 'h';
+        K1(n) = Cut(code, kCodeMax);
+        K2(n) = "MUST";
+        SetAt(E(n).EK, 4, 'P');
+        for (std::size_t k = 0; k < drop; ++k) RemoveTrWord(n + 1);
+    }
 }
 
 void TrEnEngine::PossessiveHave() {

@@ -129,6 +129,32 @@ TEST(TrConstructions, PossessedNounBeforeVarOrYokIsHave) {
     }
 }
 
+TEST(TrConstructions, InfinitiveWithZorundaIsHaveTo) {
+    struct Case {
+        std::string text, code;
+    } cases[] = {
+        {"gitmek zorundayım", "AB10AOh"},
+        {"gitmek zorunda", "CC1SAOh"},
+        {"gitmek zorundaydım", "AG20AOh"},
+        // With kal- the verb's own code gives person and tense.
+        {"gitmek zorunda kaldım", "AG20AOh"},
+    };
+    auto store = DemoStore({"git;..PP..;;go;went;;;;;", "kal;..PP..;;stay;stayed;;;;;", "zor;..VV..;;hard;;;;;;",
+                            "Z+mek_;..<P..;;;;;;0A00AO0;INF;", "Z+unda_;..<F..;;;;;;00I0AOC;LOC;",
+                            "Z+undayım_;..<PF.;;A0I1AOC;;;;A0I1AOC;LOC;",
+                            "Z+undaydım_;..<PF.;;A0I2AOC;;;;A0I2AOC;LOC;", "Z+dım_;..<P..;;;;;;AG20AO0;;",
+                            "WPP;..<>..;;@A=1 @P1;;;;;;"});
+    for (auto& c : cases) {
+        TrEnEngine e(store);
+        auto w = Analyse(e, c.text);
+        ASSERT_EQ(w.size(), 1u) << c.text;
+        EXPECT_EQ(w[0].katek, c.code) << c.text;
+    }
+    TrEnEngine e(store);
+    EXPECT_EQ(Translate(e, "gitmek zorundayım"), "I have to go");
+    EXPECT_EQ(Translate(e, "gitmek zorunda kaldım"), "I had to go");
+}
+
 TEST(TrConstructions, ImperativeHasNoSubject) {
     struct Case {
         std::string code, english;
