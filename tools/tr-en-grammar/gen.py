@@ -568,7 +568,7 @@ for f in entries('lexicon-nouns.txt'):
         continue
     seen.add(eng)
     art = 'an' if vowel_sound(eng) else 'a'
-    for be in ('is', 'was', "I'm", "you're", "he's", "she's", "it's", "that's"):
+    for be in ('is', 'was', "I'm", "you're", "he's", "she's", "it's", "that's", 'not', "isn't", "wasn't"):
         pe([be, eng], be + ' ' + art + ' ' + eng, 'predicate noun')
 pe(['n9'], '', 'comma word that did not stay in place')
 pe(['?'], '', 'question particle written as a word (the sentence keeps its own ?)')
