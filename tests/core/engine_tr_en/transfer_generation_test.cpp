@@ -79,7 +79,7 @@ TEST(TrGeneration, VerbPhrasesFollowTheClauseCode) {
         {"Ali okuyor", "CA17AO", "Ali is able to read"},
         {"Ali okuyor", "CAII.O", "Ali is reading"},
         {"Ali okuyor", "AO1.AO", "Ali can read"},
-        {"Ali okuyor", "CA1SAOh", "Ali have to read"},
+        {"Ali okuyor", "CA1SAOh", "Ali has to read"},
     };
     for (auto& c : cases) {
         auto store = DemoStore({"Z+yor_;..<P..;;;;;;" + c.code + ";;", "Z+iyor_;..<P..;;;;;;" + c.code + ";;",
