@@ -190,35 +190,49 @@ bool IsUnstorableInMainDictionary(char c) {
 
 long LoadMainDictionaryFile(const fs::path& path, StringList& keys, StringList& records,
                             std::string* error) {
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes, error)) return -1;
-    std::vector<std::string_view> lines = SplitLines(bytes);
+    std::shared_ptr<LargeBuffer> buffer = ReadWholeFileLarge(path, error);
+    if (!buffer) return -1;
+    char* bytes = buffer->data();
+    const std::size_t total = buffer->size();
+    // Count the lines first so that both indexes are allocated once.
+    std::size_t line_count = 0;
+    for (std::size_t at = 0; at < total;) {
+        const void* hit = std::memchr(bytes + at, '\n', total - at);
+        ++line_count;
+        if (!hit) break;
+        at = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes) + 1;
+    }
     // Normally both lists are empty and share the decoded file; lists that
     // already hold entries get copies appended instead.
     const bool share = keys.empty() && records.empty();
-    std::vector<StringList::Span> key_spans, record_spans;
-    key_spans.reserve(lines.size());
-    record_spans.reserve(lines.size());
-    for (std::string_view line : lines) {
-        const std::size_t at = static_cast<std::size_t>(line.data() - bytes.data());
-        const std::size_t semi =
-            DecodeLineFindSemicolon(bytes.data() + at, line.size(), bytes.size() - at);
+    StringList::SpanVector key_spans, record_spans;
+    key_spans.reserve(line_count);
+    record_spans.reserve(line_count);
+    // Lines end at LF; one CR before it is dropped. Each line is decoded in
+    // place and its ";" found in the same pass.
+    for (std::size_t at = 0; at < total;) {
+        const void* hit = std::memchr(bytes + at, '\n', total - at);
+        const std::size_t end = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - bytes) : total;
+        std::size_t len = end - at;
+        if (hit && len > 0 && bytes[end - 1] == '\r') --len;
+        const std::size_t semi = DecodeLineFindSemicolon(bytes + at, len, total - at);
         // A line without ";" keeps an empty record so that the lists stay
         // parallel and line numbers keep matching indexes.
-        const std::size_t rec = semi < line.size() ? semi + 1 : line.size();
+        const std::size_t rec = semi < len ? semi + 1 : len;
         key_spans.push_back({static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(semi)});
-        record_spans.push_back({static_cast<std::uint32_t>(at + rec),
-                                static_cast<std::uint32_t>(line.size() - rec)});
+        record_spans.push_back({static_cast<std::uint32_t>(at + rec), static_cast<std::uint32_t>(len - rec)});
+        at = end + 1;
     }
-    const long count = static_cast<long>(lines.size());
+    const long count = static_cast<long>(key_spans.size());
     if (share) {
-        auto buffer = std::make_shared<const std::string>(std::move(bytes));
-        keys.AdoptShared(buffer, std::move(key_spans));
-        records.AdoptShared(buffer, std::move(record_spans));
+        std::shared_ptr<const LargeBuffer> shared = std::move(buffer);
+        keys.AdoptShared(shared, std::move(key_spans));
+        records.AdoptShared(shared, std::move(record_spans));
     } else {
+        const std::string_view all(bytes, total);
         for (std::size_t i = 0; i < key_spans.size(); ++i) {
-            keys.push_back(std::string_view(bytes).substr(key_spans[i].offset, key_spans[i].size));
-            records.push_back(std::string_view(bytes).substr(record_spans[i].offset, record_spans[i].size));
+            keys.push_back(all.substr(key_spans[i].offset, key_spans[i].size));
+            records.push_back(all.substr(record_spans[i].offset, record_spans[i].size));
         }
     }
     return count;

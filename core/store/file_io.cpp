@@ -55,6 +55,44 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::s
     return true;
 }
 
+std::shared_ptr<LargeBuffer> ReadWholeFileLarge(const std::filesystem::path& path, std::string* error) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error) *error = std::strerror(errno);
+        return nullptr;
+    }
+    struct stat st {};
+    const bool stat_ok = ::fstat(fd, &st) == 0;
+    if (!stat_ok || !S_ISREG(st.st_mode)) {
+        // Pipes, /proc files and folders: the general reader handles (or
+        // refuses) them; the copy is cheap next to their rarity.
+        ::close(fd);
+        std::string bytes;
+        if (!ReadWholeFile(path, bytes, error)) return nullptr;
+        auto out = std::make_shared<LargeBuffer>(bytes.size());
+        std::memcpy(out->data(), bytes.data(), bytes.size());
+        out->set_size(bytes.size());
+        return out;
+    }
+    const auto expected = static_cast<std::size_t>(st.st_size);
+    auto out = std::make_shared<LargeBuffer>(expected);
+    std::size_t got = 0;
+    while (got < expected) {
+        ssize_t n = ::read(fd, out->data() + got, expected - got);
+        if (n == 0) break;  // the file shrank meanwhile: keep what is there
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            if (error) *error = std::strerror(errno);
+            ::close(fd);
+            return nullptr;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    out->set_size(got);
+    return out;
+}
+
 std::vector<std::string_view> SplitLines(std::string_view bytes) {
     std::vector<std::string_view> lines;
     lines.reserve(bytes.size() / 24 + 1);

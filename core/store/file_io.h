@@ -3,15 +3,21 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/store/large_pages.h"
 
 namespace zelmor::store {
 
 /// Reads the whole file. Returns false and sets *error to the system's error
 /// text (e.g. "Permission denied") when it cannot be opened or read.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string* error);
+/// The same into a LargeBuffer (big files are read straight into large
+/// pages); null on failure, with *error set as above.
+std::shared_ptr<LargeBuffer> ReadWholeFileLarge(const std::filesystem::path& path, std::string* error);
 
 /// Cuts `bytes` into lines at LF; one CR right before the LF is dropped.
 /// A last line without LF is kept; an empty text gives no lines. Lone CR

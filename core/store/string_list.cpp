@@ -72,7 +72,7 @@ void StringList::reserve(std::size_t entries, std::size_t bytes) {
     arena_.reserve(bytes);
 }
 
-void StringList::AdoptShared(std::shared_ptr<const std::string> buffer, std::vector<Span>&& spans) {
+void StringList::AdoptShared(std::shared_ptr<const LargeBuffer> buffer, SpanVector&& spans) {
     if (!buffer) throw std::invalid_argument("StringList::AdoptShared without a buffer");
     if (buffer->size() >= kShared) throw std::length_error("StringList buffer over 2 GiB");
     for (Span& sp : spans) {

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/store/large_pages.h"
+
 namespace zelmor::store {
 
 class StringList {
@@ -48,11 +50,14 @@ public:
         std::uint32_t offset;
         std::uint32_t size;
     };
+    /// The entry index; a loaded dictionary's runs to megabytes, so it lives
+    /// in large pages.
+    using SpanVector = std::vector<Span, LargePageAllocator<Span>>;
     /// Replaces the whole list by entries that lie in `buffer` at `spans`,
     /// sharing the buffer instead of copying it (the loader's fast path: the
     /// decoded file is the text of both the keys and the records). Later
     /// changes go to the list's own arena; the buffer is never written.
-    void AdoptShared(std::shared_ptr<const std::string> buffer, std::vector<Span>&& spans);
+    void AdoptShared(std::shared_ptr<const LargeBuffer> buffer, SpanVector&& spans);
 
     std::vector<std::string> ToVector() const;
     /// Bytes held, arena and index together (for the memory benchmark).
@@ -85,8 +90,8 @@ private:
     Span Append(std::string_view s);
 
     std::string arena_;
-    std::shared_ptr<const std::string> shared_;
-    std::vector<Span> spans_;
+    std::shared_ptr<const LargeBuffer> shared_;
+    SpanVector spans_;
     std::size_t garbage_ = 0;  // bytes of replaced or erased entries
 };
 

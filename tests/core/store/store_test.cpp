@@ -57,6 +57,43 @@ TEST(MainDictionaryFile, KeysAndRecordsStayParallel) {
     EXPECT_EQ(records[4], "line");
 }
 
+// Files of a megabyte or more are read into large-page blocks, and a block
+// freed by one load is handed to the next: both loads must see the file
+// exactly, with no bytes left over from the previous contents.
+TEST(MainDictionaryFile, LargeFilesLoadTheSameTwiceAndAfterAShorterFile) {
+    TempDir dir;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 80000; ++i) lines.push_back("key" + std::to_string(100000 + i) + ";..FF..;*;kitap;;;;;");
+    auto big = dir.Write("pavolkx.txt", Shifted(lines));
+    ASSERT_GT(fs::file_size(big), std::size_t{2} << 20);
+    for (int round = 0; round < 2; ++round) {
+        StringList keys, records;
+        ASSERT_EQ(LoadMainDictionaryFile(big, keys, records, nullptr), 80000);
+        EXPECT_EQ(keys[0], "key100000");
+        EXPECT_EQ(keys[79999], "key179999");
+        EXPECT_EQ(records[31234], "..FF..;*;kitap;;;;;");
+    }
+    // A smaller file of the same rounded size reuses the spare block.
+    lines.resize(79000);
+    auto smaller = dir.Write("zelmorx.txt", Shifted(lines));
+    StringList keys, records;
+    ASSERT_EQ(LoadMainDictionaryFile(smaller, keys, records, nullptr), 79000);
+    EXPECT_EQ(keys[78999], "key178999");
+    EXPECT_EQ(records[78999], "..FF..;*;kitap;;;;;");
+}
+
+TEST(MainDictionaryFile, IndexGrowsFromSmallIntoLargeBlocks) {
+    // 200,000 entries: the index moves from the ordinary heap into large
+    // blocks while growing, and back when copied into a fresh list.
+    StringList list;
+    for (int i = 0; i < 200000; ++i) list.push_back(std::to_string(i));
+    StringList copy = list;
+    list.erase(0);
+    ASSERT_EQ(copy.size(), 200000u);
+    EXPECT_EQ(copy[199999], "199999");
+    EXPECT_EQ(list[0], "1");
+}
+
 TEST(MainDictionaryFile, NulAndLoneCrStayInsideTheLine) {
     TempDir dir;
     // Plain bytes that the shift turns into NUL (B0 at position 1) and CR (BE at 3).
