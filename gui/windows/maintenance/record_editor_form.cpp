@@ -1,5 +1,7 @@
 #include "gui/windows/maintenance/record_editor_form.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
@@ -200,18 +202,21 @@ void TRecordEditorForm::BuildFields(QWidget* panel) {
         auto* label = new QLabel(S(specs[i].label), panel);
         auto* edit = new QLineEdit(panel);
         edit->setObjectName(QStringLiteral("Field%1").arg(i));
-        edit->setMaxLength(static_cast<int>(i == 0 ? rules.KeyWidth() : rules.PartWidth(i - 1)));
+        const int width = static_cast<int>(i == 0 ? rules.KeyWidth() : rules.PartWidth(i - 1));
+        edit->setMaxLength(width);
         if (specs[i].hint) edit->setToolTip(S(specs[i].hint));
         grid->addWidget(label, 0, static_cast<int>(i));
         grid->addWidget(edit, 1, static_cast<int>(i));
+        // Each field gets room in proportion to the text it holds: the key
+        // and the meanings wide, the short codes narrow.
+        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * std::min(width, 10) + 16);
+        edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        grid->setColumnStretch(static_cast<int>(i), std::max(1, width / 6));
         if (i == 0)
             key_edit_ = edit;
         else
             part_edits_.push_back(edit);
     }
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(3, 1);
-    grid->setColumnStretch(4, 3);
     auto* index_label = new QLabel(En() ? QStringLiteral("K.No:") : QStringLiteral("KayıtNo"), panel);
     index_edit_ = new QLineEdit(panel);
     index_edit_->setObjectName(QStringLiteral("IndexField"));
