@@ -269,10 +269,12 @@ void TTest::Say(const QString& caption, const QString& text) {
 }
 
 void TTest::SetAnswers(const std::array<std::string, 4>& answers) {
+    const bool glyphs = glyphs_loaded_ && !context_.Switches().TurkishKeyboard;
     for (int i = 0; i < 4; ++i) {
-        answers_[i]->setPlainText(FromCp(answers[static_cast<std::size_t>(i)]));
-        if (glyphs_loaded_ && !context_.Switches().TurkishKeyboard)
-            learning_view::ReplaceGlyphs(*answers_[i], *glyphs_, learning_view::TestGlyphs());
+        // Multi-word meanings are joined by "_" in the dictionary; the learner
+        // sees blanks whether or not the glyph file paints the Turkish letters.
+        answers_[i]->setPlainText(FromCp(learning::DisplayText(answers[static_cast<std::size_t>(i)])));
+        if (glyphs) learning_view::ReplaceGlyphs(*answers_[i], *glyphs_, learning_view::TestGlyphs());
     }
 }
 

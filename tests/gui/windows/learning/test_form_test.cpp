@@ -97,6 +97,19 @@ TEST_F(TestFormTest, StartAndOkCountOnlyTheFirstCheckOfAQuestion) {
     EXPECT_EQ(form.Panel(1), QStringLiteral("1"));
 }
 
+TEST_F(TestFormTest, AnswersShowMultiWordMeaningsWithBlanks) {
+    rig.store = std::make_shared<store::DictionaryStore>(zelmor::testing::MakeStore(
+        {.en_tr = {"bee;..FF..;*;bal_arısı;;;;;", "board;..FF..;*;kara_tahta;;;;;", "pen;..FF..;*;dolma_kalem;;;;;",
+                   "ruler;..FF..;*;cetvel_tahtası;;;;;"}}));
+    TTest form(Context());
+    form.Activate();
+    form.PressStart();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(form.Answer(i).contains(QLatin1Char('_'))) << form.Answer(i).toStdString();
+        EXPECT_TRUE(form.Answer(i).contains(QLatin1Char(' '))) << form.Answer(i).toStdString();
+    }
+}
+
 TEST_F(TestFormTest, EnglishInterfaceMarks) {
     rig.switches.EnglishUi = true;
     TTest form(Context());
