@@ -422,6 +422,16 @@ void TrEnEngine::AnalyseTrSuffixes() {
             continue;
         SetAt(K1(n), 2, 'S');
     }
+    // onu is mostly a thing (it); with verbs whose object is mostly a
+    // person (sev-, tanı-, öp-, özle-) it is "him".
+    for (std::size_t n = 1; n <= TrWordCount; ++n) {
+        if (E(n).key != "onu") continue;
+        static const std::string_view kPersonVerbs[] = {"sev", "tan\xFD", "\xF6p", "\xF6zle", "\xF6zl"};
+        for (std::size_t v = 1; v <= TrWordCount; ++v)
+            if (At(E(v).EK, 3) == 'P' &&
+                std::find(std::begin(kPersonVerbs), std::end(kPersonVerbs), E(v).key) != std::end(kPersonVerbs))
+                E(n).ING = "him";
+    }
     MustConstruction();
     PossessiveHave();
     CollectRecordNumbers();

@@ -535,7 +535,8 @@ void TrEnEngine::TransferTrClauses() {
         if (cl == "Az" && !e.ING.empty() && e.ING[0] != '*' &&
             (i > 1 || At(e.EK, 3) == 'E' || (!W(i).empty() && W(i)[0] == '*'))) {
             std::string ing = e.ING;
-            ing[0] = text::TurkishUpperChar(ing[0]);
+            // English text: ASCII capitals (it -> It, not the Turkish dotted capital)
+            if (ing[0] >= 'a' && ing[0] <= 'z') ing[0] = static_cast<char>(ing[0] - 32);
             e.ING = Cut("*" + ing, kIngMax);
         }
     }

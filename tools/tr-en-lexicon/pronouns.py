@@ -25,7 +25,7 @@ PRONOUNS = [  # base, forms by case, english forms, person letter
     ("sen", dict(nom="sen", acc="seni", dat="sana", loc="sende", abl="senden", gen="senin", ins="seninle"),
      dict(nom="you", acc="you", dat="you", loc="you", abl="you", gen="your", ins="you"), "B"),
     ("o", dict(nom="o", acc="onu", dat="ona", loc="onda", abl="ondan", gen="onun", ins="onunla"),
-     dict(nom="he", acc="him", dat="him", loc="him", abl="him", gen="his", ins="him"), "C"),
+     dict(nom="he", acc="it", dat="him", loc="him", abl="him", gen="his", ins="him"), "C"),
     ("biz", dict(nom="biz", acc="bizi", dat="bize", loc="bizde", abl="bizden", gen="bizim", ins="bizimle"),
      dict(nom="we", acc="us", dat="us", loc="us", abl="us", gen="our", ins="us"), "D"),
     ("siz", dict(nom="siz", acc="sizi", dat="size", loc="sizde", abl="sizden", gen="sizin", ins="sizinle"),
