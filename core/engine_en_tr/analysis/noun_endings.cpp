@@ -1,5 +1,6 @@
 // Turkish noun endings by vowel harmony, the plural of analysed nouns and the
 // clause word list.
+#include <algorithm>
 #include <array>
 
 #include "core/engine_en_tr/analysis/char_classes.h"
@@ -82,7 +83,13 @@ std::string EnTrEngine::NounEnding(std::string_view letter_text, std::string_vie
 
     int index = -1;
     bool digit = false;
-    const char c = word.back();
+    char c = word.back();
+    // English names ending in a consonant and "y" (Mary, Tommy, Kelly) end
+    // in the sound "i": Mary'ye, Kelly'nin. Turkish words have a vowel before
+    // a final y (köy, bey), so they keep the consonant rule.
+    if (c == 'y' && word.size() >= 3 && VowelIndex(word[word.size() - 2]) < 0 &&
+        std::any_of(word.begin(), word.end() - 2, [](char ch) { return VowelIndex(ch) >= 0; }))
+        c = 'i';
     if (c == '0' || c == '6' || c == '9') {
         index = 0;
         digit = true;

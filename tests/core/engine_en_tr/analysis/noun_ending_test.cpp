@@ -48,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Phrases: the last word decides; case and trailing marks ignored.
         EndingCase{"e", "büyük ev", "ee"}, EndingCase{"a", "MASA", "anın"}, EndingCase{"e", "ev', ", "ee"},
         EndingCase{"a", "pîr", "aın"},
+        // English names ending in consonant + y sound like a final "i";
+        // Turkish words ending in vowel + y keep the consonant rule.
+        EndingCase{"e", "mary", "eye"}, EndingCase{"a", "kelly", "anin"}, EndingCase{"e", "köy", "ee"},
         // No vowel in the last three characters: letter "0", no ending.
         EndingCase{"a", "angstr", "0"},
         // Too short to find a vowel: the word itself after the letter.
