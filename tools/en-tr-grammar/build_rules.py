@@ -118,7 +118,7 @@ INDEFINITE = {
 DEFINITE = {
     "DTFF": "1", "DTVVFF": "1*2", "DDFF": "0*1", "DDVVFF": "0*1*2",
     "D9FF": "0*1", "D9VVFF": "0*1*2", "DTFFFF": "1*2", "DTXXFF": "1*2",
-    "DD": "0", "AP": "0", "AR": "0", "F9FF": "0*1b", "F9VVFF": "0*1*2b",
+    "DD": "0", "AP": "0", "AR": "0", "F9FF": "0a*1b", "F9VVFF": "0a*1*2b",
     "DTU8VVFF": "1*2*3", "DTVVVVFF": "1*2*3",
 }
 # "ile" and "için" stay words of their own after a noun ("Tom ile").
