@@ -58,6 +58,21 @@ store::DictionaryStore MakeStore() {
         {"WF9PP", "..<>.M*;;@P21;;;;;"},
         {"WFF", "..<>.NO;;*1;;;;;"},
         {"XM*NO", "..XX..;;$(Z*)2+$(M*)1+;;;;;"},
+        // Clause directives over the clause codes above ("i read a book"
+        // gives F9 PP FF): join, insert, reorder, remove, re-class, name
+        // tests and pending endings, and a re-coding rule.
+        {"R1_F9PPFF", "..//..;*;*;;;;;123<FQ>132"},
+        {"R1_F9PP", "..//..;*;*;;;;;1<th>"},
+        {"R1_PPFF", "..//..;*;*;;;;;1<x>x21"},
+        {"R1_FFFF", "..//..;*;*;;;;;1<A*>2"},
+        {"R1_F9FF", "..//..;*;*;;;;;1<z>2"},
+        {"R1_FFPP", "..//..;*;*;;;;;2?(read)"},
+        {"R1_PPPP", "..//..;*;*;;;;;1<pf2..i"},
+        {"R1_F9F9", "..//..;*;*;;;;;1<h>2"},
+        {"R1_FF", "..//..;*;*;X1;Q2;;;*"},
+        {"R1_PP", "..//..;*;*;;;;;1_2"},
+        {"R4_F9PPFF", "..//..;*;*;;;;;2=QQ,3=RR"},
+        {"R4_PPFF", "..//..;*;*;;;;;1=SV"},
     };
     for (auto& [k, r] : en) {
         k = text::Utf8ToCp1254(k);
