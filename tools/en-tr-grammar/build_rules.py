@@ -309,8 +309,10 @@ def complement_runs(limit=2):
     for count in range(0, limit + 1):
         for comps in itertools.product(COMPLEMENTS, repeat=count):
             # one object, or a pronoun (the person something is given to)
-            # followed by an indefinite object: "Give me a hand."
-            if sum(c in OBJECTS for c in comps) <= 1 or comps in (("AO", "FF"), ("AA", "FF")):
+            # followed by the thing given: "Give me a hand.", "Give me the
+            # book." (the pronoun in the verb's pronoun case, the thing in its
+            # noun case: bana kitabı ver)
+            if sum(c in OBJECTS for c in comps) <= 1 or comps in (("AO", "FF"), ("AA", "FF"), ("AO", "FD"), ("AA", "FD")):
                 yield list(comps)
 
 

@@ -7,7 +7,10 @@ the hand-written word lists in src/.
 src/words-*.txt   lemma|class|meaning|case|extra   (hand-written translations)
                   class: n noun, v verb, a adjective, r adverb
                   case (verbs): the complement case letter (l accusative,
-                  e dative, f locative, g ablative, s "ile"), empty = none
+                  e dative, f locative, g ablative, s "ile"), empty = none;
+                  two letters for a verb of giving: the case of a pronoun
+                  object (the receiver, "bana ver") and then the case of a
+                  noun object ("kitabı ver")
                   extra: "n=xxx" noun reading of a verb (field 4, field 5 "FF"),
                   "2=a:xxx" alternative reading stored under key "word(2)",
                   "pl" the English noun is itself plural, "neg" negative verb,
@@ -306,7 +309,8 @@ def rec(key, code, kod, meaning, f4="", f5="", f6="", f7="", f8=""):
 
 def verb_f6(meaning, case, tense="1"):
     cls = stem_class(meaning)
-    return cls + tense + ((case * 2) if case else "..")
+    # one letter serves pronoun and noun objects alike; a pair gives them apart
+    return cls + tense + ((case * 2 if len(case) == 1 else case) if case else "..")
 
 
 def build():
@@ -588,7 +592,8 @@ def main():
                 "# edit the word lists there and run the script again.\n"
                 "# Layout: key;class;KOD;meaning;f4;f5;f6;f7;f8 (see function-words.txt);\n"
                 "# verbs: f4 noun reading, f5 \"FF\" when f4 is set, f6 = Turkish stem class\n"
-                "# (0-9, \":\" 10, \"=\" 11) + tense (1 present, 2 past) + complement case letter twice;\n"
+                "# (0-9, \":\" 10, \"=\" 11) + tense (1 present, 2 past) + complement case letters\n"
+                "# (pronoun object, then noun object; mostly the same letter twice);\n"
                 "# past forms: f4 = English stem.\n" % headers[fname])
         text += "\n".join(sorted(lines)) + "\n"
         total += len(lines)
