@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QSlider>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -69,9 +70,11 @@ TZelMorDlg::TZelMorDlg(TranslationContext context, QWidget* parent)
     input_label_ = new QLabel(S(u"ingilizce"), this);
     result_label_ = new QLabel(S(u"Türkçe"), this);
     translate_ = new QPushButton(S(u"Çevir"), this);
-    speak_input_ = new QPushButton(S(u"🔊"), this);
+    // Text captions with the style's speaker icon: an emoji caption shows as
+    // an empty box where the font has no such glyph.
+    speak_input_ = new QPushButton(style()->standardIcon(QStyle::SP_MediaVolume), S(u"Ses"), this);
     speak_input_->setToolTip(S(u"seslendirme"));
-    speak_result_ = new QPushButton(S(u"🔊"), this);
+    speak_result_ = new QPushButton(style()->standardIcon(QStyle::SP_MediaVolume), S(u"Ses"), this);
     speak_result_->setToolTip(S(u"internet bağlantısı açık olmalıdır."));
     auto* en_spell = new QPushButton(QStringLiteral("hecele"), this);
     auto* tr_spell = new QPushButton(QStringLiteral("hecele"), this);
