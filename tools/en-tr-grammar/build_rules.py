@@ -199,6 +199,10 @@ def clause_lines():
     out.append("# after be, a verb with an adjective reading is the adjective (It's clean.)")
     for window, digit in (("PYPP", 2), ("PYNTPP", 3), ("PYU8PP", 3)):
         out.append(f"R1_{window};..//..;*;;;;;;{digit}?(Ping)")
+    out.append("# after be, okay and all right are the adjective (I'm okay, Are you all right?)")
+    for window, digit in (("PYYY", 2), ("PYNTYY", 3), ("PYAAYY", 3), ("PYNTAAYY", 4), ("PYDDYY", 3),
+                          ("PYF*YY", 3)):
+        out.append(f"R1_{window};..//..;*;;;;;;{digit}?(Ping)")
     out.append("V_YS;..<<..;*;0;LU;;;;")
     out.append("# be + going (to): the future")
     # only with "to" after it: "I'm going home." stays a progressive
