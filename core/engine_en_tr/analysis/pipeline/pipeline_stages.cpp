@@ -245,7 +245,29 @@ void PipelineStages::FinishText(EnTrServices& engine, std::string& text) {
 void FinishTurkishText(std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
+    auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ',') {
+            // A comma follows its word ("Evet ," -> "Evet,"), a second comma
+            // of the same place goes ("Tom,," -> "Tom,"), and a word after it
+            // is set off by one blank ("Evet,yapıyorum" -> "Evet, yapıyorum").
+            // A decimal comma between digits stays as written (3,5).
+            std::size_t n = out.size();
+            while (n > 0 && out[n - 1] == ' ') --n;
+            if (n > 0 && out[n - 1] == ',') {
+                out.resize(n);
+                continue;
+            }
+            if (n > 0 && out[n - 1] != '\n' && out[n - 1] != '\r') out.resize(n);
+            out += c;
+            const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+            const bool decimal = out.size() >= 2 && is_digit(out[out.size() - 2]) && is_digit(next);
+            if (!decimal && next != '\0' && next != ' ' && next != ',' && next != '.' && next != '?' &&
+                next != '!' && next != '\r' && next != '\n')
+                out += ' ';
+            continue;
+        }
         if (c == '.' || c == '?' || c == '!') {
             std::size_t n = out.size();
             while (n > 0 && out[n - 1] == ' ') --n;

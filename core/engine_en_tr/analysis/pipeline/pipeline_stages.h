@@ -120,7 +120,9 @@ private:
 /// The sentence ends of a translated text set as Turkish writes them: no
 /// blank before ".", "?" or "!" ("okurum ." -> "okurum."), and no comma
 /// left by the last clause before it ("Kitap, ." -> "Kitap."). A mark at the
-/// start of a line keeps what is before it.
+/// start of a line keeps what is before it. A comma follows its word with one
+/// blank after it ("Evet ,yapıyorum" -> "Evet, yapıyorum"), a doubled comma is
+/// written once, and a comma between digits is left alone.
 void FinishTurkishText(std::string& text);
 
 /// An EnTrEngine that runs the whole pipeline, together with the stages it

@@ -255,6 +255,13 @@ TEST(PipelineOutput, SentenceEndsFollowTheirLastWord) {
         {"Ben oku\r\n.", "Ben oku\r\n."},                     // a mark at the start of a line stays there
         {". Evet", ". Evet"},
         {"Saat 3.50, Mr. Smith.", "Saat 3.50, Mr. Smith."},  // nothing else moves
+        // commas: after their word, one blank after, never doubled
+        {"Evet,yapıyorum .", "Evet, yapıyorum."},
+        {"Geldim , gördüm .", "Geldim, gördüm."},
+        {"Tom,, burada gel .", "Tom, burada gel."},
+        {"Tom , , gel", "Tom, gel"},
+        {"3,5 kilo , lütfen", "3,5 kilo, lütfen"},
+        {"Evet,\r\nHayır", "Evet,\r\nHayır"},
     };
     for (const auto& c : cases) {
         std::string text = c.in;
