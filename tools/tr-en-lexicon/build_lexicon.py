@@ -245,7 +245,7 @@ def main():
                     keys.append((alt + "*", note + " (second sense of " + alt + ")"))
                     entries[alt + "*"] = e
         for k, note in keys:
-            files.setdefault(fname, []).append(record(k, e, note))
+            files.setdefault(fname, []).append(record(k, e, note, head=(k == key)))
 
     for fname, lines in files.items():
         with open(os.path.join(out_dir, fname), "w", encoding="utf-8") as fp:
@@ -260,8 +260,20 @@ QCLASS = {"kim": "..QC..", "ne": "..QI..", "kaç": "..QI..", "nere": "..QF..", "
           "nasıl": "..QK.."}
 
 
-def record(key, e, note):
+HEAD_CLASSES = ("n", "v", "a", "b")
+
+
+def is_head_word(key, e):
+    """A stem a learner looks up: a noun, verb, adjective or adverb under its
+    own spelling with a common-noun English (no sound-changed key, no noun
+    sense of a verb key, no name such as America)."""
+    return e["cls"] in HEAD_CLASSES and not key.endswith("(F)") and not key.endswith("*") \
+        and bool(e["en"]) and not e["en"][:1].isupper()
+
+
+def record(key, e, note, head=False):
     cls, en = e["cls"], e["en"]
+    kod = "*" if head and is_head_word(key, e) else ""
     ek = CLASS[cls]
     if cls == "q":
         ek = QCLASS.get(key.rstrip("*"), "..DD..")
@@ -277,7 +289,7 @@ def record(key, e, note):
         if low in IRREGULAR_COMPARE:
             yad, ding = IRREGULAR_COMPARE[low]
     ydek = note or ("" if e["src"] == "core" else "wordnet")
-    return ";".join([key, ek, "", en, yad[:25], yed[:25], ding[:25], ying, "", ydek])
+    return ";".join([key, ek, kod, en, yad[:25], yed[:25], ding[:25], ying, "", ydek])
 
 
 FIELDS = """\
@@ -291,7 +303,8 @@ FIELDS = """\
 #        DD adverb, N1 conjunction, OO postposition, YY interjection,
 #        EE pronoun, QK question word, XX number, T? question particle,
 #        TB negative copula (değil)
-#  KOD   empty
+#  KOD   "*" on a head word (a noun, verb, adjective or adverb stem under its
+#        own spelling) that the Turkish look-up lists show; empty otherwise
 #  ING   English equivalent ("_" joins the words of a multi-word English)
 """
 HEADERS = {
