@@ -35,6 +35,13 @@ std::string AuxWord(char letter) {
     return {};
 }
 
+// The modal of a verb code: its auxiliary letter, except that -ebil- after a
+// negation (gelmeyebilir) is a possibility, "may", marked by tense 'M'.
+std::string ModalWord(Code k) {
+    if (k.aux() == 'O' && k.tense() == 'M') return "may";
+    return AuxWord(k.aux());
+}
+
 bool IsVowel(char c) { return c && Contains("aeiou", std::string(1, c)); }
 
 // "ing" after the first word; a silent final "e" goes (come -> coming, but
@@ -353,7 +360,7 @@ std::string TrEnEngine::VerbPhrase(std::size_t c) {
         if (k.form() == 'S' && k.person() == 'C' && !k.negative() && k.extra() != 'h') v = ThirdPerson(v);
         return out + v;
     }
-    if (a >= 'M' && a <= 'R') return AuxWord(a) + " " + neg + (k.extra() == 'h' ? "have to " : "") + verb;
+    if (a >= 'M' && a <= 'R') return ModalWord(k) + " " + neg + (k.extra() == 'h' ? "have to " : "") + verb;
     return neg + verb;
 }
 
@@ -367,7 +374,7 @@ bool TrEnEngine::QuestionInverts(std::size_t c) const {
 std::string TrEnEngine::QuestionAux(std::size_t c) const {
     Code k{Katek.at(c)};
     char a = k.aux();
-    std::string aux = (a >= 'M' && a <= 'R') ? AuxWord(a) : QuestionDo(c);
+    std::string aux = (a >= 'M' && a <= 'R') ? ModalWord(k) : QuestionDo(c);
     return aux + (k.negative() ? " not" : "");
 }
 

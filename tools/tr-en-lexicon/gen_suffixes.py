@@ -187,7 +187,7 @@ def tams():
     T.append(("ABILPC", "(y)AbilirdI", "(y)AmAzdI", P2,
               lambda p, n, q: vcode(p, "P", "2", "0", n, q), "could (would be able to)"))
     T.append(("ABILN", "mAyAbilir", None, P1,
-              lambda p, n, q: vcode(p, "O", "O", "0", True, q), "may not"))
+              lambda p, n, q: vcode(p, "O", "M", "0", True, q), "may not"))
     # 3rd person with -dir (gelecektir, gelmiştir, geliyordur, gelmelidir)
     for nm, t, nt, code, gl in (
             ("FUT", "(y)AcAktIr", "mAyAcAktIr", lambda p, n, q: vcode("C", "N", "N", "0", n, q), "future, 3sg -dir"),
@@ -558,7 +558,7 @@ HEADER = """\
 #        verbal:  1 person A I, B you, C he/she/it, D we, E they, 0 none
 #                 2 auxiliary letter (A none, B do, C does, D am, E are, F is,
 #                   G did, H was, I were, L had, N will, O can, P could, Q must)
-#                 3 tense (1 present be, 2 past, 3 perfect, N will, O can, 0 none)
+#                 3 tense (1 present be, 2 past, 3 perfect, N will, O can, M may (not), 0 none)
 #                 4 form (S third person -s, I progressive -ing, 7 able to,
 #                   x going to, 0 plain)
 #                 5 polarity A positive, B negative; 6 mood O statement, ? question
