@@ -184,6 +184,13 @@ def clause_lines():
     out.append("# third-person subject pronouns that stay in the Turkish sentence")
     for pronoun, turkish in (("he", "o"), ("she", "o"), ("they", "onlar")):
         out.append(f"Y_{pronoun};..YP..;;{turkish};;;;;")
+    # before be the pronoun is looked up together with the be form: "it" is
+    # "bu" before a present be (It's a book. -> Bu bir kitap.), "o" before a
+    # past one; he, she and they as above
+    for pronoun, turkish in (("he", "o"), ("she", "o"), ("they", "onlar"), ("it", None)):
+        for be in ("is", "are", "was", "were"):
+            word = turkish or ("bu" if be in ("is", "are") else "o")
+            out.append(f"Y_{pronoun}_{be};..YP..;;{word};;;;;")
     out.append("# a verb after a determiner is read as its noun")
     for window, digit in (("DAPP", 2), ("DTPP", 2), ("D9PP", 2), ("DQPP", 2), ("DDPP", 2),
                           ("DAVVPP", 3), ("DTVVPP", 3), ("D9VVPP", 3)):
@@ -288,6 +295,12 @@ def subject_text(code, slot):
     """A noun subject is written; a pronoun only in the third person (its
     "Y_" entry), since the verb's ending carries the first and second."""
     return f"@[{slot}>`" if code == "AA" else f"*{slot}"
+
+
+def be_subject_text(code, slot, be):
+    """A pronoun subject of be: its "Y_" entry together with the be form
+    (Y_it_is = "bu"), so that "it" is written where Turkish says bu/o."""
+    return f"@[{slot}{be}>`" if code == "AA" else f"*{slot}"
 
 
 def order_complements(slots):
@@ -432,7 +445,7 @@ def be_sentences():
             b, s_ = 1, len(be) + 1
         p = codes.index(pred, s_)
         p += 1
-        template = subject_text(subject, s_)
+        template = be_subject_text(subject, s_, b)
         for i in range(len(extra)):
             template += f"*{p + 1 + i}"
         template += f"@F{p}A{s_}P{b}"
@@ -449,7 +462,7 @@ def be_sentences():
         else:
             codes, b, s_ = be + [subject, "LU", pred], 1, len(be) + 1
         adv = codes.index("LU") + 1
-        template = subject_text(subject, s_) + f"*{adv}@F{adv + 1}A{s_}P{b}"
+        template = be_subject_text(subject, s_, b) + f"*{adv}@F{adv + 1}A{s_}P{b}"
         mood = "?" if form == "question" else "O"
         key = "W" + "".join(codes)
         out.setdefault(key, f"{key};..<>..;;{template};;P{b}{'B' if negated else 'A'}{mood};;;")
