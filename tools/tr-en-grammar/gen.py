@@ -515,6 +515,54 @@ for v in STATIVE:
     pe(['are', vi], v, 'simple present of a state verb')
     pe(['am', vi], v, 'simple present of a state verb')
 
+# Verbs whose English is "be" + an adjective (kork- be afraid, utan- be
+# ashamed, üşü- be cold): the plain verb forms give "did not be afraid",
+# "I be afraid", "being afraid"; English uses the forms of be itself.
+# Passives (be killed) keep the progressive (is being killed).
+BE_STATE = {'afraid': 'of', 'ashamed': 'of', 'jealous': 'of', 'glad': '', 'quiet': '', 'thirsty': '',
+            'wrong': '', 'cold': '', 'careful': '', 'late': '', 'full': '', 'interested': 'in',
+            'surprised': '', 'stunned': '', 'hungry': '', 'tired': '', 'sure': ''}
+SUBJ_BE = {'I': ('am', 'was'), 'you': ('are', 'were'), 'we': ('are', 'were'), 'they': ('are', 'were'),
+           'he': ('is', 'was'), 'she': ('is', 'was'), 'it': ('is', 'was')}
+be_verbs = sorted({f[3] for f in list(entries('lexicon-verbs.txt')) + list(entries('lexicon-compound-verbs.txt'))
+                   if f[3].startswith('be ') or f[3].startswith('be_')})
+for v in be_verbs:
+    adj = v[3:].replace('_', ' ')
+    if adj not in BE_STATE:
+        continue
+    for subj, (now, past) in SUBJ_BE.items():
+        for k in ([subj] + ([subj.capitalize(), '*' + subj.capitalize()] if subj != 'I' else ['*I'])):
+            pe([k, 'be', adj], k + ' ' + now + ' ' + adj, 'be + adjective verb')
+            if subj != 'you':  # "you do not be" is also the imperative (don't be afraid)
+                pe([k, 'do', 'not', 'be', adj], k + ' ' + now + ' not ' + adj, 'be + adjective verb')
+            pe([k, 'does', 'not', 'be', adj], k + ' ' + now + ' not ' + adj, 'be + adjective verb')
+            pe([k, 'did', 'not', 'be', adj], k + ' ' + past + ' not ' + adj, 'be + adjective verb')
+    pe(['did', 'not', 'be', adj], 'was not ' + adj, 'be + adjective verb')
+    pe(['does', 'not', 'be', adj], 'is not ' + adj, 'be + adjective verb')
+    pe(['being', adj], adj, 'be + adjective verb')
+    for do, be in (('do', 'are'), ('does', 'is'), ('did', 'were')):
+        for subj in ('you', 'we', 'they', 'he', 'she', 'it'):
+            b = be if do != 'did' or subj in ('you', 'we', 'they') else 'was'
+            if do == 'does' and subj in ('you', 'we', 'they'):
+                continue
+            # the sentence-initial word carries "*" and a capital: the
+            # auxiliary, or the subject when a pronoun began the Turkish
+            for d, dshown in ((do, b), ('*' + do.capitalize(), '*' + b.capitalize()),
+                              (do.capitalize(), b.capitalize())):
+                for k in (subj, '*' + subj.capitalize()):
+                    pe([d, k, 'be', adj], dshown + ' ' + k + ' ' + adj, 'question with a be + adjective verb')
+    if BE_STATE[adj]:
+        pe([adj, 'from'], adj + ' ' + BE_STATE[adj], 'be + adjective verb with an ablative object')
+        for o in ('me', 'him', 'her', 'us', 'them'):  # you, it: the copies of a pronoun subject
+            pe([adj, o], adj + ' ' + BE_STATE[adj] + ' ' + o, 'be + adjective verb with an ablative object')
+# Verbs whose object is in the ablative (nefret et- hate, hoşlan- like): the
+# "from" the ablative gives the noun goes; a particle already written (get
+# tired of, get rid of) is not doubled.
+for v in ('hate', 'like', 'enjoy', 'dislike', 'suspect'):
+    for form in (v, third(v), past_of(v), engine_ing(v), ing(v)):
+        pe([form, 'from'], form, 'verb with an ablative object')
+pe(['of', 'from'], 'of', 'verb with an ablative object and its own particle')
+
 pron_rules()
 # a plural noun subject takes are/were (the Turkish verb is singular)
 seen = set()
