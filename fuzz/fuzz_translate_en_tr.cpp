@@ -73,6 +73,16 @@ store::DictionaryStore MakeStore() {
         {"R1_PP", "..//..;*;*;;;;;1_2"},
         {"R4_F9PPFF", "..//..;*;*;;;;;2=QQ,3=RR"},
         {"R4_PPFF", "..//..;*;*;;;;;1=SV"},
+        {"R4_FF", "..//..;*;*;;;;;1=QQ"},
+        {"R4_F9", "..//..;*;*;;;;;1=F9,3=XX"},
+        {"R4_F9XWPPFF", "..//..;*;*;;;;;2=QQ,4=RR,9=ZZ"},
+        {"R4_FQ", "..//..;*;*;;;;;1=PP,2=FF"},
+        // Word-level rules of clause formation over the word classes
+        // ("i read a book" is FA PP ZZ FF).
+        {"R1_FAPP", "..//..;*;*;;;;;2=PP"},
+        {"R1_ZZFF", "..//..;*;*;;;;;?(isim)"},
+        {"R1_PPZZFF", "..//..;*;*;;;;;1++"},
+        {"R1_FAPPZZFF", "..//..;*;*;;;;;?(that)"},
     };
     for (auto& [k, r] : en) {
         k = text::Utf8ToCp1254(k);
