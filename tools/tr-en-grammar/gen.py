@@ -354,6 +354,9 @@ def be_of(code):
 def simple(v, be):
     return third(v) if be == 'is' else v
 PLETTER = {'I': 'A', 'you': 'B', 'it*': 'C', 'we': 'D', 'they': 'E'}
+POSSESSIVE_WORDS = ('my', 'your', 'his', 'her', 'our', 'their')
+
+
 def pron_rules():
     rows = [f for f in entries('pronouns-particles.txt')
             if f[1][2:4] == 'EE' and re.fullmatch(r"[a-zI][a-z_]*", f[3])]
@@ -414,7 +417,10 @@ def pron_rules():
             # the copy behind the verb phrase, after the person word the
             # module template writes before it: dropped for a subject, kept
             # (as the object form) otherwise
-            pe([person, star], '' if subject else obj_word.get(star, eng), note + ', copy')
+            # a possessive (benim bir kedim var) has no object form: its
+            # owner is the verb's person already
+            pe([person, star], '' if subject or eng in POSSESSIVE_WORDS else obj_word.get(star, eng),
+               note + ', copy')
         if star not in subj_persons:
             pe([star], eng, 'object pronoun that began the sentence')
         else:
