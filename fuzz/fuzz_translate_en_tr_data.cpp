@@ -13,7 +13,7 @@
 // from text that reaches the clause rules, e.g.
 //   mkdir corpus && cut -f1 sentences.tsv | head -300 |
 //     split -l1 - corpus/s
-//   ZELMOR_FUZZ_DATA=build ./fuzz_translate_en_tr_data corpus -timeout=10 \
+//   ZELMOR_FUZZ_DATA=build ./fuzz_translate_en_tr_data corpus -timeout=10
 //     -len_control=0 -max_len=400 -dict=fuzz/fuzz_translate_en_tr_data.dict
 #include <cstddef>
 #include <cstdint>
