@@ -254,7 +254,9 @@ def clause_lines():
 # ---------------------------------------------------------------------------
 # Whole-sentence templates ("ready modules"): "W" + the clause codes of the
 # sentence. Slots are numbered by clause. Commands: "*n" the clause's text,
-# "@Mv" the case ending the verb v asks of its object, "@BnOv" an object
+# "@Mv" the case ending the verb v asks of its object, "@Iv" the
+# case of an indefinite object (the accusative only on a bare plural, no
+# dative), "@BnOv" an object
 # pronoun in the verb's case, "@mn" a verb's infinitive, "@kn" a verb's
 # negative stem, "@Pv.." the inflected verb, "@Fp A s P b" a noun or
 # adjective predicate with the copula of the be form b (or the possessive +
@@ -319,6 +321,11 @@ def complement_text(slot, code, verb):
     if code == "PI":
         # a gerund object: the verbal noun in the accusative (yüzmeyi)
         return f"@j{slot}"
+    if code == "FF":
+        # an indefinite object: a bare plural of an accusative verb is
+        # generic and takes the ending (köpekleri seviyorum), an ablative or
+        # locative verb's object always takes its case
+        return f"*{slot}@I{verb}"
     return f"*{slot}"
 
 

@@ -301,6 +301,25 @@ void Interpreter::Command(char letter, std::string_view p, std::size_t& next) {
             Append(" ");
             break;
         }
+        case 'I': {
+            // An indefinite noun object. With a verb that takes the
+            // accusative a bare plural is generic and takes the ending
+            // (Köpekleri seviyorum) while a singular stays bare (Bir kitap
+            // okudum); the locative, ablative and "ile" are never left out
+            // (İğnelerden nefret ediyorum). A dative verb's object stays
+            // bare: its dative is the receiver (ask, tell, teach).
+            const GenerationRecord& s = Slot(a);
+            const char case_letter = CharAt(s.Field6, 3);
+            if (case_letter != 'l' && case_letter != 'f' && case_letter != 'g' && case_letter != 's') break;
+            TrimClauseRight(st_.ClauseText);
+            const std::string_view text = st_.ClauseText;
+            if (case_letter != 'l' || text.ends_with("lar") || text.ends_with("ler")) {
+                st_.SuffixText = Ending(case_letter, st_.ClauseText);
+                Attach();
+            }
+            Append(" ");
+            break;
+        }
         case 'N': {
             Codes(a).Set(5, 'B');
             st_.InflectionCode.Assign(Codes(a).Text());

@@ -352,7 +352,7 @@ std::string TestNounEnding(char letter, std::string_view cp_text) {
     const std::map<std::pair<char, std::string>, std::string> endings = {
         {{'f', "kitap"}, "da"},  {{'g', "kitap"}, "dan"}, {{'f', "ev"}, "de"},     {{'g', "ev"}, "den"},
         {{'e', "*mary"}, "ye"},  {{'a', "*tom"}, "un"},   {{'f', "*paris"}, "de"}, {{'e', "ev"}, "e"},
-        {{'e', "ankara"}, "ya"}, {{'s', "kitap"}, " ile "}};
+        {{'e', "ankara"}, "ya"}, {{'s', "kitap"}, " ile "}, {{'l', "köpekler"}, "i"}};
     const auto it = endings.find({letter, text});
     return it == endings.end() ? std::string(1, letter) : std::string(1, letter) + Cp(it->second);
 }
@@ -384,6 +384,29 @@ TEST_F(GenerateClauseTest, NounEndingsTakeTheVoicingAndTheApostropheOfTheirWord)
     for (const auto& c : cases) {
         Slots({c.word});
         EXPECT_EQ(Generate(c.tpl), c.expected) << Utf8(c.word.Meaning) << " " << c.tpl;
+    }
+}
+
+TEST_F(GenerateClauseTest, BarePluralObjectOfAnAccusativeVerbTakesTheEnding) {
+    // Command I: the accusative only on a plural noun phrase, the ablative
+    // and locative always, the dative never (the receiver's case).
+    Build({});
+    services_->NounEndingRule = TestNounEnding;
+    struct Case {
+        const char* noun;
+        const char* verb_field6;
+        const char* expected;
+    } cases[] = {
+        {"köpekler", "01ll", "köpekleri "},
+        {"bir köpek", "01ll", "bir köpek "},
+        {"köpekler", "01ee", "köpekler "},
+        {"köpekler", "01..", "köpekler "},
+        {"kitap", "01gg", "kitaptan "},
+        {"ev", "01ff", "evde "},
+    };
+    for (const auto& c : cases) {
+        Slots({Word("like", "..PP", "sev", c.verb_field6), Word("dogs", "..FF", c.noun)});
+        EXPECT_EQ(Generate("*2@I1"), c.expected) << c.noun << " " << c.verb_field6;
     }
 }
 
