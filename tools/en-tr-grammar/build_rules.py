@@ -992,6 +992,37 @@ def possessive_lines():
             continue
         seen.add(key)
         out.append(f"{key};..>>..;;{right};;;;;" if not first else f"{key};..>>..;;{right};;;;")
+    out += buffer_n_lines(ek)
+    return out
+
+
+def buffer_n_lines(ek):
+    """A noun with the third-person possessive ending (Tom'un evi, onun
+    arabası) followed by a case ending written as after a plain vowel
+    (eviyi, evide): Turkish puts the buffer n in between (evini, evinde).
+    One word rewrite per form; only forms hunspell (tr_TR) rejects are
+    rewritten and only into forms it accepts."""
+    pairs = []
+    for noun in sorted(noun_meanings()):
+        if " " in noun:
+            continue
+        harmony = last_vowel(ek.get(("l", noun), "")) if ("l", noun) in ek else last_vowel(noun)
+        a2 = "e" if NARROW[harmony] in "iü" else "a"
+        for stem, vowel in ((noun, harmony), (noun + "l" + a2 + "r", a2)):
+            base = possessive_forms(stem, "C", vowel)[0]
+            v4 = NARROW[last_vowel(base)]
+            b2 = "e" if v4 in "iü" else "a"
+            for wrong, right in ((base + "y" + v4, base + "n" + v4), (base + "y" + b2, base + "n" + b2),
+                                 (base + "d" + b2, base + "nd" + b2), (base + "d" + b2 + "n", base + "nd" + b2 + "n")):
+                pairs.append((wrong, right))
+    rejected = hunspell_rejects([w for p in pairs for w in p])
+    out = ["# third-person possessive + case ending: the buffer n (eviyi -> evini)"]
+    seen = set()
+    for wrong, right in pairs:
+        if wrong in seen or wrong not in rejected or right in rejected:
+            continue
+        seen.add(wrong)
+        out.append(f"{wrong}>>;..>>..;;{right};;;;;")
     return out
 
 
