@@ -899,6 +899,36 @@ def softening_lines():
         if right not in rejected and wrong not in seen:
             seen.add(wrong)
             out.append(f"{wrong}>>;..>>..;;{right};;;;;")
+    out += vowel_drop_lines(ek)
+    return out
+
+
+def vowel_drop_lines(ek):
+    """A noun whose last syllable has a narrow vowel between two consonants
+    may drop it before a vowel ending (oğul -> oğlu, fikir -> fikri, ağız ->
+    ağzı). Which nouns do is not written in their spelling, so a form is
+    rewritten only when hunspell (tr_TR) rejects the full form and accepts
+    the shortened one."""
+    candidates = []
+    for noun in sorted(noun_meanings()):
+        if " " in noun or len(noun) < 4 or len([c for c in noun if c in VOWELS]) < 2:
+            continue
+        if noun[-1] in VOWELS + "pçtk" or noun[-2] not in "ıiuü" or noun[-3] in VOWELS:
+            continue
+        short = noun[:-2] + noun[-1]
+        harmony = last_vowel(ek.get(("l", noun), "")) if ("l", noun) in ek else last_vowel(noun)
+        v4 = NARROW[harmony]
+        a2 = "e" if v4 in "iü" else "a"
+        for ending in (v4, a2, v4 + "m", v4 + "n" + v4 + "z", v4 + "m" + v4 + "z", v4 + "n",
+                       v4 + "n" + v4, v4 + "n" + a2, v4 + "nd" + a2, v4 + "nd" + a2 + "n"):
+            candidates.append((noun + ending, short + ending))
+    rejected = hunspell_rejects([w for pair in candidates for w in pair])
+    out = ["# noun + vowel ending with the narrow vowel of the last syllable dropped"]
+    seen = set()
+    for wrong, right in candidates:
+        if wrong in rejected and right not in rejected and wrong not in seen:
+            seen.add(wrong)
+            out.append(f"{wrong}>>;..>>..;;{right};;;;;")
     return out
 
 
