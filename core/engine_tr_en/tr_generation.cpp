@@ -286,9 +286,16 @@ std::string TrEnEngine::BeForm(std::size_t c, char tense, bool with_c0) const {
 std::string TrEnEngine::HaveForm(std::size_t c, bool question_column) {
     Code k{K1(c)};
     char person = k.person();
-    if (person == 'B' || person == 'D' || person == 'E' || person == '\0') person = 'A';
     char tense = k.tense() == '2' ? '2' : '1';
     char pol = k.negative() ? 'b' : 'A';
+    if (std::string e = ReplaceAll(TrClauseTable.at(c).ING, "_", " "); StartsWith(e, "there ")) {
+        // var/yok without a person ending after a named owner (the money of
+        // Tom: yok): a third person; tense and negation are in the English.
+        if (person < 'A' || person > 'E') person = 'C';
+        if (StartsWith(e, "there was")) tense = '2';
+        if (Contains(e + " ", " not ")) pol = 'b';
+    }
+    if (person == 'B' || person == 'D' || person == 'E') person = 'A';
     char mood = (question_column || k.question()) ? '?' : 'O';
     std::string key{person, tense, pol, mood};
     for (const auto& f : kTrHaveForms) {
@@ -824,7 +831,16 @@ void TrEnEngine::GenerateTrEnglish() {
         return true;
     };
     TrEntry module;
-    if (module_entry(pattern, module)) {
+    // var/yok as the last clause (have, there is/is not) first tries the
+    // possession module keyed "HV" for the verb: an owner in the genitive
+    // and the thing owned become "Tom has a car".
+    bool found = false;
+    if (std::string last = ReplaceAll(TrClauseTable.at(TrClauseCount).ING, "_", " ");
+        pattern.size() > 3 && (last == "have" || last == "there is" || last == "there is not" || last == "there was" ||
+                                  last == "there was not")) {
+        found = module_entry(pattern.substr(0, pattern.size() - 2) + "HV", module);
+    }
+    if (found || module_entry(pattern, module)) {
         TrOutputBody = Cut(RunTrModuleTemplate(module, 1), kOutputMax);
         TrSentenceState = 'W';
         if (Tracing()) AddTraceSorted(TrTraceGeneration, Counter() + "1=" + pattern + std::string("-->True(hazır modul)"_cp));

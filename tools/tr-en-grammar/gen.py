@@ -114,6 +114,8 @@ HDR_W = """# Module templates: the English order of a run of clauses. The key is
 # run of clauses with an entry becomes one module.
 # Fields: key;EK;KOD;ING;YAD;YED;DING;YING;YYING;YDEK
 #  EK    "..<>..": a module entry
+#        A key ending in "HV" is tried first when the last clause is var/yok
+#        (have, there is/is not): the possession modules (Tom has a car)
 #  ING   the template: "*n" the English of clause n, "@Pn" the verb phrase of
 #        clause n (auxiliary, negation, tense and person agreement), "@A=n"
 #        the subject pronoun of clause n's person ending (dropped subject),
@@ -185,6 +187,12 @@ for subj in ['', 'EE', 'FF', 'FO']:
                 W[key] = rec(key, '..<>..', t.strip(),
                              ydek='clauses: ' + ' '.join(codes))
 # nominal predicates
+# a genitive owner + possessed noun + var/yok: Tom'un (bir) arabası var ->
+# Tom has a car (the have form carries the person and the negation of yok)
+# ("HV": the code the generator gives var/yok in a module key, tried first)
+for thing in ('FF', 'FO', 'FE'):  # FE: bir planı read as an object
+    key = 'WFk' + thing + 'HV'
+    W[key] = rec(key, '..<>..', '*1 @H3 %s' % ref(2, thing), ydek='owner + possessed noun + var/yok')
 W['WHN'] = rec('WHN', '..<>..', '@z1 @A=1 @P1', ydek='need (construction verb)')
 W['WFFHN'] = rec('WFFHN', '..<>..', '*1 @P2', ydek='noun + need')
 W['WEEFFVT'] = rec('WEEFFVT', '..<>..', '*1 *2 @F3', ydek='this/my + noun + predicate')
@@ -622,7 +630,7 @@ for f in entries('lexicon-nouns.txt'):
         continue
     seen.add(eng)
     art = 'an' if vowel_sound(eng) else 'a'
-    for be in ('is', 'was', "I'm", "you're", "he's", "she's", "it's", "that's", 'not', "isn't", "wasn't"):
+    for be in ('is', 'was', "I'm", "you're", "he's", "she's", "it's", "that's", 'not', "isn't", "wasn't", 'has'):
         pe([be, eng], be + ' ' + art + ' ' + eng, 'predicate noun')
 pe(['n9'], '', 'comma word that did not stay in place')
 pe(['?'], '', 'question particle written as a word (the sentence keeps its own ?)')
