@@ -255,8 +255,8 @@ def clause_lines():
 # Whole-sentence templates ("ready modules"): "W" + the clause codes of the
 # sentence. Slots are numbered by clause. Commands: "*n" the clause's text,
 # "@Mv" the case ending the verb v asks of its object, "@Iv" the
-# case of an indefinite object (the accusative only on a bare plural, no
-# dative), "@BnOv" an object
+# case of an indefinite object (the accusative only on a bare plural, the
+# ablative and locative always, no dative or "ile"), "@BnOv" an object
 # pronoun in the verb's case, "@mn" a verb's infinitive, "@kn" a verb's
 # negative stem, "@Pv.." the inflected verb, "@Fp A s P b" a noun or
 # adjective predicate with the copula of the be form b (or the possessive +

@@ -305,12 +305,13 @@ void Interpreter::Command(char letter, std::string_view p, std::size_t& next) {
             // An indefinite noun object. With a verb that takes the
             // accusative a bare plural is generic and takes the ending
             // (Köpekleri seviyorum) while a singular stays bare (Bir kitap
-            // okudum); the locative, ablative and "ile" are never left out
+            // okudum); the locative and ablative are never left out
             // (İğnelerden nefret ediyorum). A dative verb's object stays
-            // bare: its dative is the receiver (ask, tell, teach).
+            // bare: its dative is the receiver (ask, tell, teach); so does
+            // the object of an "ile" verb, mostly an amount (Çok konuşuyorum).
             const GenerationRecord& s = Slot(a);
             const char case_letter = CharAt(s.Field6, 3);
-            if (case_letter != 'l' && case_letter != 'f' && case_letter != 'g' && case_letter != 's') break;
+            if (case_letter != 'l' && case_letter != 'f' && case_letter != 'g') break;
             TrimClauseRight(st_.ClauseText);
             const std::string_view text = st_.ClauseText;
             if (case_letter != 'l' || text.ends_with("lar") || text.ends_with("ler")) {

@@ -389,7 +389,7 @@ TEST_F(GenerateClauseTest, NounEndingsTakeTheVoicingAndTheApostropheOfTheirWord)
 
 TEST_F(GenerateClauseTest, BarePluralObjectOfAnAccusativeVerbTakesTheEnding) {
     // Command I: the accusative only on a plural noun phrase, the ablative
-    // and locative always, the dative never (the receiver's case).
+    // and locative always, the dative (the receiver's case) and "ile" never.
     Build({});
     services_->NounEndingRule = TestNounEnding;
     struct Case {
@@ -403,6 +403,7 @@ TEST_F(GenerateClauseTest, BarePluralObjectOfAnAccusativeVerbTakesTheEnding) {
         {"köpekler", "01..", "köpekler "},
         {"kitap", "01gg", "kitaptan "},
         {"ev", "01ff", "evde "},
+        {"kitap", "01ss", "kitap "},
     };
     for (const auto& c : cases) {
         Slots({Word("like", "..PP", "sev", c.verb_field6), Word("dogs", "..FF", c.noun)});
