@@ -632,6 +632,23 @@ for f in entries('lexicon-nouns.txt'):
     art = 'an' if vowel_sound(eng) else 'a'
     for be in ('is', 'was', "I'm", "you're", "he's", "she's", "it's", "that's", 'not', "isn't", "wasn't", 'has'):
         pe([be, eng], be + ' ' + art + ' ' + eng, 'predicate noun')
+# A possessive already names whose the noun is: no "the" after it.
+for poss in POSSESSIVE_WORDS:
+    for k in (poss, '*' + poss.capitalize()):
+        pe([k, 'the'], k, 'possessive + the')
+# Plural objects of liking and hating are generic (I like eggs).
+count_plurals = set()
+for f in entries('lexicon-nouns.txt'):
+    eng, ying = f[3], f[7]
+    if 'wordnet' in f[9] or not re.fullmatch(r"[a-z]+", eng) or ying[:1] not in ('1', '2') or eng in MASS:
+        continue
+    count_plurals.add(eng + ('s' if ying[0] == '1' else 'es'))
+for v in ('love', 'like', 'hate'):
+    for form in (v, third(v), past_of(v)):
+        for pl in sorted(count_plurals):
+            pe([form, 'the', pl], form + ' ' + pl, 'generic plural object of a liking verb')
+            if v != 'love':  # the ablative object of nefret et-, hoşlan-
+                pe([form, 'from', 'the', pl], form + ' ' + pl, 'generic plural object of a liking verb')
 pe(['n9'], '', 'comma word that did not stay in place')
 pe(['?'], '', 'question particle written as a word (the sentence keeps its own ?)')
 for sg, pl in [('man', 'men'), ('woman', 'women'), ('child', 'children'), ('foot', 'feet'), ('tooth', 'teeth'),
