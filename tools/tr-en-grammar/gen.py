@@ -576,6 +576,23 @@ for v in ('hate', 'like', 'enjoy', 'dislike', 'suspect'):
     for form in (v, third(v), past_of(v), engine_ing(v), ing(v)):
         pe([form, 'from'], form, 'verb with an ablative object')
 pe(['of', 'from'], 'of', 'verb with an ablative object and its own particle')
+# Verbs whose object is in the dative in Turkish (yardım et- help, sor- ask,
+# güven- trust, inan- believe in): the dative's "to" goes or becomes the
+# English preposition; a particle already written (look at) is not doubled.
+DATIVE_OBJ = {'help': ('helped', ''), 'ask': ('asked', ''), 'trust': ('trusted', ''), 'kick': ('kicked', ''),
+              'call': ('called', ''), 'phone': ('phoned', ''), 'attack': ('attacked', ''),
+              'answer': ('answered', ''), 'touch': ('touched', ''), 'resemble': ('resembled', ''),
+              'believe': ('believed', 'in'), 'hit': ('hit', '')}
+for v, (past, prep) in DATIVE_OBJ.items():
+    for form in (v, third(v), past, engine_ing(v), ing(v)):
+        pe([form, 'to'], form + (' ' + prep if prep else ''), 'verb with a dative object')
+pe(['at', 'to'], 'at', 'verb with a dative object and its own particle')
+# believe a person (Tom'a inanıyorum: I believe Tom), believe in a thing
+person_words = ['me', 'you', 'him', 'her', 'us', 'them'] + sorted(
+    {'*' + f[3] for f in entries('proper-names.txt') if re.fullmatch(r"[A-Z][a-z]+", f[3])})
+for form in ('believe', 'believes', 'believed', 'believing'):
+    for who in person_words:
+        pe([form, 'to', who], form + ' ' + who, 'believe a person')
 
 pron_rules()
 # a plural noun subject takes are/were (the Turkish verb is singular)
