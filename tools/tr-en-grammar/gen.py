@@ -576,6 +576,16 @@ for v in ('hate', 'like', 'enjoy', 'dislike', 'suspect'):
     for form in (v, third(v), past_of(v), engine_ing(v), ing(v)):
         pe([form, 'from'], form, 'verb with an ablative object')
 pe(['of', 'from'], 'of', 'verb with an ablative object and its own particle')
+# görün- (look) + an adjective is a state: "is looking tired" -> "looks tired".
+for f in entries('lexicon-adjectives.txt'):
+    adj = f[3]
+    if not re.fullmatch(r"[a-z]+", adj):
+        continue
+    for be, shown in (('is', 'looks'), ('are', 'look'), ('am', 'look'), ('was', 'looked'), ('were', 'looked')):
+        pe([be, 'looking', adj], shown + ' ' + adj, 'look + adjective')
+    for be, shown in (('is', "doesn't look"), ('are', "don't look"), ('am', "don't look"),
+                      ('was', "didn't look"), ('were', "didn't look")):
+        pe([be, 'not', 'looking', adj], shown + ' ' + adj, 'look + adjective')
 # Verbs whose object is in the dative in Turkish (yardım et- help, sor- ask,
 # güven- trust, inan- believe in): the dative's "to" goes or becomes the
 # English preposition; a particle already written (look at) is not doubled.
@@ -587,6 +597,10 @@ for v, (past, prep) in DATIVE_OBJ.items():
     for form in (v, third(v), past, engine_ing(v), ing(v)):
         pe([form, 'to'], form + (' ' + prep if prep else ''), 'verb with a dative object')
 pe(['at', 'to'], 'at', 'verb with a dative object and its own particle')
+for form in ('look', 'looks', 'looked', 'looking', '*Look'):  # bak- + dative: look at
+    pe([form, 'to'], form + ' at', 'verb with a dative object')
+    for o in ('me', 'him', 'her', 'us', 'them'):  # bana bak: look at me
+        pe([form, o], form + ' at ' + o, 'verb with a dative object')
 # believe a person (Tom'a inanıyorum: I believe Tom), believe in a thing
 person_words = ['me', 'you', 'him', 'her', 'us', 'them'] + sorted(
     {'*' + f[3] for f in entries('proper-names.txt') if re.fullmatch(r"[A-Z][a-z]+", f[3])})
