@@ -193,6 +193,13 @@ for subj in ['', 'EE', 'FF', 'FO']:
 for thing in ('FF', 'FO', 'FE'):  # FE: bir planı read as an object
     key = 'WFk' + thing + 'HV'
     W[key] = rec(key, '..<>..', '*1 @H3 %s' % ref(2, thing), ydek='owner + possessed noun + var/yok')
+# a genitive owner + possessed noun + verb: the owner's noun, as the object
+# (Tom'un fikrini beğendim: I liked Tom's idea) or as the subject (Tom'un
+# karısı aradı: Tom's wife called)
+W['WFkFEPP'] = rec('WFkFEPP', '..<>..', '@A=3 @P3 *1 @$D *2', ding="'s", ydek="owner's noun as the object")
+for thing in ('FF', 'FO'):
+    W['WFk' + thing + 'PP'] = rec('WFk' + thing + 'PP', '..<>..', '*1 @$D *2 @P3', ding="'s",
+                                  ydek="owner's noun as the subject")
 W['WHN'] = rec('WHN', '..<>..', '@z1 @A=1 @P1', ydek='need (construction verb)')
 W['WFFHN'] = rec('WFFHN', '..<>..', '*1 @P2', ydek='noun + need')
 W['WEEFFVT'] = rec('WEEFFVT', '..<>..', '*1 *2 @F3', ydek='this/my + noun + predicate')
@@ -637,6 +644,8 @@ for f in entries('proper-names.txt'):
     if re.fullmatch(r"[A-Z][a-z]+", f[3]):
         names.add(f[3])
 for n in sorted(names):
+    pe(['*' + n, "'s"], '*' + n + "'s", "owner's noun")
+    pe(['*' + n, "'s", 'the'], '*' + n + "'s", "owner's noun")
     pe(['is', '*' + n, 'is'], 'is *' + n, 'progressive question after a name')
     pe(['is', 'not', '*' + n, 'is', 'not'], "isn't *" + n, 'progressive question after a name')
 for k in ('they', '*They', 'we', '*We', 'you', '*You'):
@@ -664,6 +673,7 @@ for f in entries('lexicon-nouns.txt'):
     for be in ('is', 'was', "I'm", "you're", "he's", "she's", "it's", "that's", 'not', "isn't", "wasn't", 'has'):
         pe([be, eng], be + ' ' + art + ' ' + eng, 'predicate noun')
 # A possessive already names whose the noun is: no "the" after it.
+pe(["'s", 'the'], "'s", 'possessive + the')
 for poss in POSSESSIVE_WORDS:
     for k in (poss, '*' + poss.capitalize()):
         pe([k, 'the'], k, 'possessive + the')
