@@ -584,10 +584,11 @@ for v in ('hate', 'like', 'enjoy', 'dislike', 'suspect'):
         pe([form, 'from'], form, 'verb with an ablative object')
 pe(['of', 'from'], 'of', 'verb with an ablative object and its own particle')
 # görün- (look) + an adjective is a state: "is looking tired" -> "looks tired".
+adverb_words = {f[3] for f in entries('function-words.txt')}
 for f in entries('lexicon-adjectives.txt'):
     adj = f[3]
-    if not re.fullmatch(r"[a-z]+", adj):
-        continue
+    if not re.fullmatch(r"[a-z]+", adj) or adj in adverb_words or adj in ('only', 'just', 'still'):
+        continue  # sadece bakıyorum: I'm only looking
     for be, shown in (('is', 'looks'), ('are', 'look'), ('am', 'look'), ('was', 'looked'), ('were', 'looked')):
         pe([be, 'looking', adj], shown + ' ' + adj, 'look + adjective')
     for be, shown in (('is', "doesn't look"), ('are', "don't look"), ('am', "don't look"),
