@@ -691,6 +691,27 @@ for v in ('love', 'like', 'hate'):
             pe([form, 'the', pl], form + ' ' + pl, 'generic plural object of a liking verb')
             if v != 'love':  # the ablative object of nefret et-, hoşlan-
                 pe([form, 'from', 'the', pl], form + ' ' + pl, 'generic plural object of a liking verb')
+# daha + adjective: the English comparative (more good -> better, more
+# tall -> taller); adjectives of three syllables keep "more".
+def comparative(adj):
+    if adj.endswith('e'):
+        return adj + 'r'
+    if adj.endswith('y') and len(adj) > 2 and adj[-2] not in VOW:
+        return adj[:-1] + 'ier'
+    if (len(adj) >= 3 and adj[-1] not in VOW + 'wxy' and adj[-2] in VOW and adj[-3] not in VOW
+            and syllables(adj) == 1):
+        return adj + adj[-1] + 'er'
+    return adj + 'er'
+for f in entries('lexicon-adjectives.txt'):
+    adj, comp = f[3], f[7][1:2]
+    if not re.fullmatch(r"[a-z]+", adj) or comp not in ('A', 'B'):
+        continue
+    better = f[4] if comp == 'A' and f[4] else comparative(adj)
+    pe(['more', adj], better, 'comparative')
+    pe(['*More', adj], '*' + better.capitalize(), 'comparative')
+for very in ('too', 'very', 'much'):
+    pe(['more', very], 'more', 'daha çok: more')
+    pe(['*More', very], '*More', 'daha çok: more')
 pe(['n9'], '', 'comma word that did not stay in place')
 pe(['?'], '', 'question particle written as a word (the sentence keeps its own ?)')
 for sg, pl in [('man', 'men'), ('woman', 'women'), ('child', 'children'), ('foot', 'feet'), ('tooth', 'teeth'),
