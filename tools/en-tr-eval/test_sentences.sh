@@ -12,6 +12,6 @@ trap 'rm -rf "$tmp"' EXIT
 "$cli" learning sentences > "$tmp/en.txt"
 "$cli" translate en-tr --lines < "$tmp/en.txt" > "$tmp/tr.txt"
 echo "sentences $(wc -l < "$tmp/en.txt")  empty translations $(grep -c '^[[:space:]]*$' "$tmp/tr.txt" || true)"
-python3 "$here/turkish_words.py" --show 15 < "$tmp/tr.txt"
+python3 "$here/turkish_words.py" --source "$tmp/en.txt" --show 15 < "$tmp/tr.txt"
 echo "--- sample of $sample"
 paste "$tmp/en.txt" "$tmp/tr.txt" | shuf -n "$sample" --random-source=<(yes)

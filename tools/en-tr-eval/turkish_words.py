@@ -4,9 +4,12 @@
 Reads Turkish lines (one translation a line) and checks every word with
 `hunspell -d tr_TR -l`. Names are left out: words written with a capital
 letter anywhere but at the start of a sentence, words with an apostrophe
-(Tom'un) and words with digits.
+(Tom'un) and words with digits. With --source (the English lines the
+translations came from, line by line) a word that begins with a name of its
+source line (a capitalised English word other than the first and "I") is
+left out too, so "Tom mutlu." does not count Tom.
 
-    zelmor-cli translate en-tr --lines < english.txt | turkish_words.py [--show N]
+    zelmor-cli translate en-tr --lines < english.txt | turkish_words.py [--source english.txt] [--show N]
 """
 import argparse
 import collections
@@ -17,7 +20,40 @@ import sys
 WORD = re.compile(r"[A-Za-zÇĞİÖŞÜçğıöşüÂâÎîÛû'’0-9]+")
 
 
-def words_of(line):
+ENGLISH_WORD = re.compile(r"[A-Za-z][A-Za-z'’-]*")
+
+
+def names_of(english):
+    """Names of an English line: (words a Turkish word may begin with, words
+    it must equal). Capitalised words inside the sentence are the first
+    kind; the first word (and the first after . ! ?) only counts when the
+    Turkish word is that same word, since "A" or "The" start many words."""
+    prefixes, exact = set(), set()
+    for i, m in enumerate(ENGLISH_WORD.finditer(english)):
+        w = m.group(0).split("'")[0].split("’")[0]
+        if not w[:1].isupper() or w == "I":
+            continue
+        before = english[:m.start()].rstrip()
+        if i == 0 or (before and before[-1] in ".!?"):
+            exact.add(w.lower())
+        elif len(w) >= 3:
+            prefixes.add(w.lower())
+        else:
+            exact.add(w.lower())
+    return prefixes, exact
+
+
+def is_name(word, names):
+    if not names:
+        return False
+    prefixes, exact = names
+    low = word.replace("İ", "i").replace("I", "ı").lower()
+    ascii_low = word.lower()
+    return (low in exact or ascii_low in exact
+            or any(low.startswith(n) or ascii_low.startswith(n) for n in prefixes))
+
+
+def words_of(line, names=()):
     out = []
     start = True
     for m in WORD.finditer(line):
@@ -28,7 +64,7 @@ def words_of(line):
         name = ("'" in w or "’" in w or any(c.isdigit() for c in w)
                 or (not start and w[0].isupper()))
         start = False
-        if not name:
+        if not name and not is_name(w, names):
             out.append(w)
     return out
 
@@ -36,10 +72,16 @@ def words_of(line):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--show", type=int, default=20, help="list the N most frequent rejected words")
+    ap.add_argument("--source", help="the English lines the translations came from (or a TSV: first column)")
     args = ap.parse_args()
+    sources = []
+    if args.source:
+        with open(args.source, encoding="utf-8") as f:
+            sources = [line.rstrip("\n").split("\t")[0] for line in f]
     counts = collections.Counter()
-    for line in sys.stdin:
-        counts.update(words_of(line.strip()))
+    for i, line in enumerate(sys.stdin):
+        names = names_of(sources[i]) if i < len(sources) else ()
+        counts.update(words_of(line.strip(), names))
     if not counts:
         print("no words")
         return 1
