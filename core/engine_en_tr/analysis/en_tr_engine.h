@@ -107,6 +107,11 @@ private:
     DefaultStages default_stages_;
     SentenceStages* stages_;
     EnTrState state_;
+    // The abbreviation set built from the lines it came from: it is filled
+    // at every call, but only rebuilt when those lines change.
+    std::string abbreviation_source_;
+    std::vector<std::string> abbreviation_cache_;
+    bool abbreviation_cached_ = false;
 };
 
 }  // namespace zelmor::en_tr

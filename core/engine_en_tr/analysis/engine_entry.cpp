@@ -70,6 +70,16 @@ void EnTrEngine::TraceLine(std::vector<std::string>& log, std::string line) {
 }
 
 void EnTrEngine::FillAbbreviationSet() {
+    const auto& lines = store_.AbbreviationList;
+    std::string source;
+    for (std::size_t i = 1; i <= 32 && i < lines.size(); ++i) {
+        source += lines[i];
+        source += '\n';
+    }
+    if (abbreviation_cached_ && source == abbreviation_source_) {
+        state_.AbbreviationSet = abbreviation_cache_;
+        return;
+    }
     auto& set = state_.AbbreviationSet;
     set.assign(std::begin(kBuiltInAbbreviations), std::end(kBuiltInAbbreviations));
     std::stable_sort(set.begin(), set.end(),
@@ -86,6 +96,9 @@ void EnTrEngine::FillAbbreviationSet() {
         if (it != set.end() && CompareNoCase(*it, item) == 0) continue;  // duplicates ignored
         set.insert(it, std::move(item));
     }
+    abbreviation_source_ = std::move(source);
+    abbreviation_cache_ = set;
+    abbreviation_cached_ = true;
 }
 
 long EnTrEngine::FindAbbreviation(std::string_view word) const {

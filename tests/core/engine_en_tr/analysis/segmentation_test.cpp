@@ -87,6 +87,15 @@ TEST(Abbreviations, SetHoldsBuiltInsSortedAndIgnoresCaseDuplicatesFromTheFile) {
     EXPECT_EQ(set.front(), "A.D.");
     EXPECT_EQ(set.back(), "Zz.");
     EXPECT_EQ(std::count(set.begin(), set.end(), "U.S."), 2);
+    // The set is rebuilt when the list changes (the abbreviation editor
+    // rewrites it while the engine lives) and refilled after every sentence.
+    for (std::size_t i = 0; i < f.store.AbbreviationList.size(); ++i)
+        if (f.store.AbbreviationList[i] == "Zz.") f.store.AbbreviationList.set(i, "Yy.");
+    f.engine.TranslateEnToTr("Hello.");
+    f.engine.FillAbbreviationSet();
+    EXPECT_EQ(set.size(), 37u);
+    EXPECT_EQ(set.back(), "Yy.");
+    EXPECT_EQ(std::count(set.begin(), set.end(), "Zz."), 0);
 }
 
 TEST(ScanToken, ReportsTokenSeparatorAndFlags) {
