@@ -353,6 +353,19 @@ std::string TrEnEngine::PostProcess(std::string t, bool record_numbers) const {
         t = ReplaceAll(t, " *", " ");
         t = ReplaceAll(t, "* ", " ");
         std::replace(t.begin(), t.end(), '*', ' ');
+        t = std::string(Trim(t));
+        // The sentence's closing mark is written against the last word
+        // ("Keep warm." not "Keep warm ."): one blank before . ? ! is dropped
+        // where the mark ends the text or a sentence.
+        std::string tidy;
+        tidy.reserve(t.size());
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            bool closing_mark = k + 1 < t.size() && (t[k + 1] == '.' || t[k + 1] == '?' || t[k + 1] == '!');
+            bool mark_ends = k + 2 >= t.size() || t[k + 2] == ' ' || t[k + 2] == '\r' || t[k + 2] == '\n';
+            if (t[k] == ' ' && k > 0 && t[k - 1] != ' ' && closing_mark && mark_ends) continue;
+            tidy += t[k];
+        }
+        t = std::move(tidy);
     }
     return std::string(Trim(t));
 }

@@ -161,6 +161,8 @@ private:
 
     // Morphology helpers.
     bool StemSearch(std::size_t i, std::size_t start_length, bool from_plus);
+    static bool IsFirstPersonPossessive(std::string_view suffix);
+    bool PrefersFirstPersonPossessive(std::size_t i);
     void ProperNameEntry(TrEntry& e, std::string_view key, std::string_view ing);
     void AnalyseTrTense(std::size_t i);
     void AnalyseTrCase(std::size_t i);

@@ -840,6 +840,16 @@ void TrEnEngine::GenerateTrEnglish() {
                                   last == "there was not")) {
         found = module_entry(pattern.substr(0, pattern.size() - 2) + "HV", module);
     }
+    // The same with the question particle after var/yok (Tom'un arabası var
+    // mı): the "HV?" module writes does/did before the owner.
+    if (!found && TrClauseCount >= 2 && pattern.size() > 5 && EndsWith(pattern, "T?")) {
+        std::string before = ReplaceAll(TrClauseTable.at(TrClauseCount - 1).ING, "_", " ");
+        if (before == "have" || before == "there is" || before == "there is not" || before == "there was" ||
+            before == "there was not") {
+            found = module_entry(pattern.substr(0, pattern.size() - 4) + "HV?", module);
+            if (found) SetAt(K1(TrClauseCount - 1), 6, '?');
+        }
+    }
     if (found || module_entry(pattern, module)) {
         TrOutputBody = Cut(RunTrModuleTemplate(module, 1), kOutputMax);
         TrSentenceState = 'W';

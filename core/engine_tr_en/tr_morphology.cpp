@@ -186,6 +186,11 @@ void TrEnEngine::AnalyseTrWord(std::size_t i) {
     if (InCommaList(kTrParticleWords, word)) word += "(u*)";
 
     std::size_t start = word.size() > 0 ? word.size() - 1 : 0;
+    // A word that is itself a dictionary noun but also reads as a stem with
+    // the "my" ending (adım: step, or ad + ım: my name) takes the possessive
+    // reading where the sentence asks for an owner: after benim, or as the
+    // first of two words whose second is a name (Adım Tom).
+    if (PrefersFirstPersonPossessive(i) && StemSearch(i, start, false) && IsFirstPersonPossessive(X(i))) return;
     bool whole = LookupTrEntry(word, EndsWith(word, "_") ? 3 : 0);
     if (whole) {
         DecodeTrEntry(Target::CurrentWord);
@@ -224,6 +229,30 @@ void TrEnEngine::AnalyseTrWord(std::size_t i) {
         return;
     }
     StemSearch(i, start, false);
+}
+
+bool TrEnEngine::IsFirstPersonPossessive(std::string_view suffix) {
+    // "my" alone or followed by one case ending: adım, adımı, adıma, adımda.
+    static const std::string_view kMy[] = {"m", "ım"_cp, "im", "um", "üm"_cp};
+    static const std::string_view kCase[] = {"", "ı"_cp, "i", "u", "ü"_cp, "a", "e", "da", "de", "dan", "den", "la", "le"};
+    for (std::string_view my : kMy) {
+        if (!StartsWith(suffix, my)) continue;
+        std::string_view rest = suffix.substr(my.size());
+        for (std::string_view c : kCase)
+            if (rest == c) return true;
+    }
+    return false;
+}
+
+bool TrEnEngine::PrefersFirstPersonPossessive(std::size_t i) {
+    const std::string& word = W(i);
+    if (word.size() < 3 || word[0] == '*' || Contains(word, "'")) return false;
+    if (i >= 2) {
+        std::string before = W(i - 1);
+        if (!before.empty() && before[0] == 'B') before[0] = 'b';
+        if (before == "benim") return true;
+    }
+    return word.back() == 'm' && i == 1 && TrWordCount == 2 && !W(2).empty() && W(2)[0] == '*';
 }
 
 bool TrEnEngine::StemSearch(std::size_t i, std::size_t start_length, bool from_plus) {

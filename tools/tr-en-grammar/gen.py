@@ -193,6 +193,9 @@ for subj in ['', 'EE', 'FF', 'FO']:
 for thing in ('FF', 'FO', 'FE'):  # FE: bir planı read as an object
     key = 'WFk' + thing + 'HV'
     W[key] = rec(key, '..<>..', '*1 @H3 %s' % ref(2, thing), ydek='owner + possessed noun + var/yok')
+    # the same asked with mi: does/did before the owner (Tom'un arabası var mı)
+    W[key + '?'] = rec(key + '?', '..<>..', '@h3 *1 @H3 %s' % ref(2, thing),
+                       ydek='owner + possessed noun + var/yok + question particle')
 # a genitive owner + possessed noun + verb: the owner's noun, as the object
 # (Tom'un fikrini beğendim: I liked Tom's idea) or as the subject (Tom'un
 # karısı aradı: Tom's wife called)
@@ -204,6 +207,9 @@ W['WHN'] = rec('WHN', '..<>..', '@z1 @A=1 @P1', ydek='need (construction verb)')
 W['WFFHN'] = rec('WFFHN', '..<>..', '*1 @P2', ydek='noun + need')
 W['WEEFFVT'] = rec('WEEFFVT', '..<>..', '*1 *2 @F3', ydek='this/my + noun + predicate')
 W['WEEFFVV'] = rec('WEEFFVV', '..<>..', '*1 *2 @$D *3', ding='is', ydek='this/my + noun + adjective')
+# a genitive pronoun + its possessed noun + a noun or name, no verb:
+# benim adım Tom -> my name is Tom
+W['WEeFFFF'] = rec('WEeFFFF', '..<>..', '*1 *2 @$D *3', ding='is', ydek='my + noun + noun or name, no verb')
 W['WFFFFPPPP'] = rec('WFFFFPPPP', '..<>..', '*1 @P4 @$D *3 *2', ding='to', ydek='subject + object + infinitive + verb')
 W['WEEFFPPPP'] = rec('WEEFFPPPP', '..<>..', '*1 @A=4 @P4 @$. *3 *2 @A=4 *1', yed='to', ydek='pronoun + object + infinitive + verb')
 W['WVVPPPP'] = rec('WVVPPPP', '..<>..', '@A=3 @P3 @$D *2 *1', ding='to', ydek='want to be happy')

@@ -62,11 +62,11 @@ TEST(TrConstructions, QuestionWordGoesFirstAndAsksTheVerb) {
                             "nereden;..DD..;;where_from;;;;;;", "neden;..FF..;;reason;;;;;;",
                             "WFaPP;..<>..;;@z2 *1 @P2;;;;;;", "WFaFFPP;..<>..;;@z3 *1 @P3 *2;;;;;;"});
     TrEnEngine e(store);
-    EXPECT_EQ(Translate(e, "Ali nereye gelecek?"), "Where will Ali come ?");
-    EXPECT_EQ(Translate(e, "Ali nereden gelecek?"), "Where will Ali come from ?");
-    EXPECT_EQ(Translate(e, "Ali neden gelecek?"), "Why will Ali come ?");
+    EXPECT_EQ(Translate(e, "Ali nereye gelecek?"), "Where will Ali come?");
+    EXPECT_EQ(Translate(e, "Ali nereden gelecek?"), "Where will Ali come from?");
+    EXPECT_EQ(Translate(e, "Ali neden gelecek?"), "Why will Ali come?");
     // "neden" is also a noun: without a question mark it stays one.
-    EXPECT_EQ(Translate(e, "Ali neden gelecek."), "Ali will come reason .");
+    EXPECT_EQ(Translate(e, "Ali neden gelecek."), "Ali will come reason.");
 }
 
 TEST(TrConstructions, SentenceFinalFirstPersonEndingIsTheCopula) {

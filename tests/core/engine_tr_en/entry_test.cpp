@@ -112,7 +112,7 @@ TEST(TrLookup, EmptyDictionaryNeverMatches) {
     EXPECT_FALSE(e.LookupTrEntry("kitap", 0));
     EXPECT_EQ(e.LookupTrUser("günaydın", 0), "***");
     // A text still translates: every word becomes a name.
-    EXPECT_EQ(Translate(e, "kitap okudu."), "kitap okudu .");
+    EXPECT_EQ(Translate(e, "kitap okudu."), "kitap okudu.");
 }
 
 TEST(TrLookup, UserLookupCleansThePhraseAndRetriesLowerCase) {
@@ -138,11 +138,11 @@ TEST(TrLookup, SingleEntryUserDictionaryIsSearched) {
 TEST(TrTranslate, DemonstrationSentenceGoesThroughEveryStage) {
     auto store = DemoStore();
     TrEnEngine e(store);
-    EXPECT_EQ(Translate(e, "Ali kitabı okudu."), "Ali read the book .");
+    EXPECT_EQ(Translate(e, "Ali kitabı okudu."), "Ali read the book.");
     EXPECT_EQ(e.SentenceState(), 'W');
     ASSERT_EQ(e.ClauseCount(), 3u);
     EXPECT_EQ(e.ClassPattern(), " FaFEPP");
-    EXPECT_EQ(Translate(e, "Ali eve geldi."), "Ali came the house .");
+    EXPECT_EQ(Translate(e, "Ali eve geldi."), "Ali came the house.");
 }
 
 TEST(TrTranslate, EmptyInputShowsMessage) {
@@ -158,20 +158,20 @@ TEST(TrTranslate, WholeSentenceEntriesAndUserDictionary) {
     auto store = DemoStore({"Z_merhaba_dünya;..??..;;hello world;;;;;;"}, {"yarın görüşürüz=see you tomorrow"});
     TrEnEngine e(store);
     // The stages do not run, so the letter case of the previous sentence applies.
-    EXPECT_EQ(Translate(e, "Merhaba dünya!"), "hello world !");
-    EXPECT_EQ(Translate(e, "Yarın görüşürüz."), "see you tomorrow .");
-    EXPECT_EQ(Translate(e, "Ali geldi. Nasılsın?"), "Ali came . How are you ?");
+    EXPECT_EQ(Translate(e, "Merhaba dünya!"), "hello world!");
+    EXPECT_EQ(Translate(e, "Yarın görüşürüz."), "see you tomorrow.");
+    EXPECT_EQ(Translate(e, "Ali geldi. Nasılsın?"), "Ali came. How are you?");
 }
 
 TEST(TrTranslate, CaseRestorationAndPostProcessing) {
     auto store = DemoStore({"n9;..XX..;;N9;;;;;;"});
     TrEnEngine e(store);
     // All capitals: looked up in lower case, the result in capitals.
-    EXPECT_EQ(Translate(e, "ALİ KİTABI OKUDU."), "ALI READ THE BOOK .");
+    EXPECT_EQ(Translate(e, "ALİ KİTABI OKUDU."), "ALI READ THE BOOK.");
     // A comma inside the sentence comes back as ",".
     EXPECT_EQ(Translate(e, "kitap, ev"), "book , house");
     // A blank line after a sentence: its line break and a paragraph break.
-    EXPECT_EQ(Translate(e, "kitap.\r\n\r\nev"), "book .\r\n \r\n\r\n house");
+    EXPECT_EQ(Translate(e, "kitap.\r\n\r\nev"), "book.\r\n \r\n\r\n house");
 }
 
 TEST(TrTranslate, RecordNumberRequestAppendsTwoBytesPerWord) {
@@ -256,7 +256,7 @@ TEST(TrTranslate, EnginesAreIndependent) {
     Translate(a, "kitap.");
     EXPECT_EQ(a.TraceCounter(), 1);
     EXPECT_EQ(b.TraceCounter(), 0);
-    EXPECT_EQ(Translate(b, "kitap."), "book .");
+    EXPECT_EQ(Translate(b, "kitap."), "book.");
 }
 
 // The command line, when it has been built next to the tests.
