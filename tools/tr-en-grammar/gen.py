@@ -578,6 +578,14 @@ for v in be_verbs:
                               (do.capitalize(), b.capitalize())):
                 for k in (subj, '*' + subj.capitalize()):
                     pe([d, k, 'be', adj], dshown + ' ' + k + ' ' + adj, 'question with a be + adjective verb')
+    # A pronoun written out before the question (Sen yanıldın mı) reaches the
+    # post-edit as "did *You you be wrong": the subject and its copy.
+    for head, copy, shown, now, past in (('*I', 'I', 'I', 'Am', 'Was'), ('*You', 'you', 'you', 'Are', 'Were'),
+                                         ('*He', 'it*', 'he', 'Is', 'Was'), ('*We', 'we', 'we', 'Are', 'Were'),
+                                         ('*They', 'they', 'they', 'Are', 'Were')):
+        for do, be in (('did', past), ('do', now), ('does', now)):
+            pe([do, head, copy, 'be', adj], '*' + be + ' ' + shown + ' ' + adj,
+               'question with a pronoun and a be + adjective verb')
     if BE_STATE[adj]:
         pe([adj, 'from'], adj + ' ' + BE_STATE[adj], 'be + adjective verb with an ablative object')
         for o in ('me', 'him', 'her', 'us', 'them'):  # you, it: the copies of a pronoun subject
