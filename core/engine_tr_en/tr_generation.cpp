@@ -850,6 +850,12 @@ void TrEnEngine::GenerateTrEnglish() {
             if (found) SetAt(K1(TrClauseCount - 1), 6, '?');
         }
     }
+    // A comparison: a subject, a word in the ablative and daha + adjective
+    // (Tom benden daha uzun): the "VC" module writes "is ... than".
+    if (!found && TrClauseCount == 3 && EndsWith(pattern, "VV") && At(K1(2), 3) == 'J' &&
+        StartsWith(ReplaceAll(TrClauseTable.at(3).ING, "_", " "), "more ")) {
+        found = module_entry(pattern.substr(0, pattern.size() - 2) + "VC", module);
+    }
     if (found || module_entry(pattern, module)) {
         TrOutputBody = Cut(RunTrModuleTemplate(module, 1), kOutputMax);
         TrSentenceState = 'W';

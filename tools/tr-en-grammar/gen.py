@@ -209,6 +209,11 @@ W['WEEFFVT'] = rec('WEEFFVT', '..<>..', '*1 *2 @F3', ydek='this/my + noun + pred
 W['WEEFFVV'] = rec('WEEFFVV', '..<>..', '*1 *2 @$D *3', ding='is', ydek='this/my + noun + adjective')
 # a genitive pronoun + its possessed noun + a noun or name, no verb:
 # benim adım Tom -> my name is Tom
+# a subject, an ablative and daha + adjective: Tom benden daha uzun ->
+# Tom is taller than me (the generator keys these "VC")
+for other in ('EE', 'FF'):
+    W['WFF' + other + 'VC'] = rec('WFF' + other + 'VC', '..<>..', '*1 @$D *3 @$. *2', ding='is', yed='than',
+                                  ydek='subject + ablative + comparative adjective')
 W['WEeFFFF'] = rec('WEeFFFF', '..<>..', '*1 *2 @$D *3', ding='is', ydek='my + noun + noun or name, no verb')
 W['WFFFFPPPP'] = rec('WFFFFPPPP', '..<>..', '*1 @P4 @$D *3 *2', ding='to', ydek='subject + object + infinitive + verb')
 W['WEEFFPPPP'] = rec('WEEFFPPPP', '..<>..', '*1 @A=4 @P4 @$. *3 *2 @A=4 *1', yed='to', ydek='pronoun + object + infinitive + verb')
