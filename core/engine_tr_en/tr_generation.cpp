@@ -847,7 +847,17 @@ void TrEnEngine::GenerateTrEnglish() {
         if (before == "have" || before == "there is" || before == "there is not" || before == "there was" ||
             before == "there was not") {
             found = module_entry(pattern.substr(0, pattern.size() - 4) + "HV?", module);
-            if (found) SetAt(K1(TrClauseCount - 1), 6, '?');
+            if (found) {
+                SetAt(K1(TrClauseCount - 1), 6, '?');
+                // The owned thing is indefinite: a/an from its article code
+                // when it is singular and has no word of its own before it.
+                std::size_t thing = TrClauseCount - 2;
+                std::string& eng = TrClauseTable.at(thing).ING;
+                char article = At(TrClauseTable.at(thing).YING, 2);
+                bool bare = !StartsWith(eng, "a ") && !StartsWith(eng, "an ") && !StartsWith(eng, "the ");
+                if (bare && !IsTrMassNoun(eng) && At(K1(thing), 2) != 'S' && (article == '1' || article == '2'))
+                    eng = (article == '2' ? "an " : "a ") + eng;
+            }
         }
     }
     // A comparison: a subject, a word in the ablative and daha + adjective

@@ -537,14 +537,11 @@ void TrEnEngine::PossessiveHave() {
         // in the code, so no "the" is written either).
         SetAt(K1(n), 7, owner);
         E(n).DING.clear();
-        static const std::string_view kMass[] = {"money", "time", "water", "milk", "food", "bread", "coffee",
-                                                 "tea", "information", "work", "news", "advice", "luck",
-                                                 "patience", "homework", "hair", "sugar", "rice", "fun"};
         bool plural = At(K1(n), 2) == 'S';
         char before = n >= 2 ? At(E(n - 1).EK, 3) : '\0';
         std::string eng = E(n).ING;
         if (!eng.empty() && eng[0] == '*') eng.erase(0, 1);
-        bool mass = std::find(std::begin(kMass), std::end(kMass), eng) != std::end(kMass);
+        bool mass = IsTrMassNoun(eng);
         if (!plural && !mass && before != 'X' && before != 'V' && !eng.empty()) {
             char first = static_cast<char>(std::tolower(static_cast<unsigned char>(eng[0])));
             E(n).DING = std::string(Contains("aeiou", std::string(1, first)) ? "*an " : "*a ");

@@ -91,4 +91,15 @@ inline constexpr std::array<HaveForm, 16> kTrHaveForms = {{
     {"C2b?", "have", "did not"},
 }};
 
+// English nouns that take no a/an when they are owned (I have money, time).
+inline constexpr std::array<std::string_view, 19> kTrMassNouns = {
+    "money", "time", "water", "milk", "food", "bread", "coffee", "tea", "information", "work",
+    "news", "advice", "luck", "patience", "homework", "hair", "sugar", "rice", "fun"};
+
+inline bool IsTrMassNoun(std::string_view english) {
+    for (std::string_view m : kTrMassNouns)
+        if (m == english) return true;
+    return false;
+}
+
 }  // namespace zelmor::tr_en

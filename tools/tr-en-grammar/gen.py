@@ -193,8 +193,9 @@ for subj in ['', 'EE', 'FF', 'FO']:
 for thing in ('FF', 'FO', 'FE'):  # FE: bir planı read as an object
     key = 'WFk' + thing + 'HV'
     W[key] = rec(key, '..<>..', '*1 @H3 %s' % ref(2, thing), ydek='owner + possessed noun + var/yok')
-    # the same asked with mi: does/did before the owner (Tom'un arabası var mı)
-    W[key + '?'] = rec(key + '?', '..<>..', '@h3 *1 @H3 %s' % ref(2, thing),
+    # the same asked with mi: does/did before the owner (Tom'un arabası var mı);
+    # the owned thing is indefinite
+    W[key + '?'] = rec(key + '?', '..<>..', '@h3 *1 @H3 @F2t',
                        ydek='owner + possessed noun + var/yok + question particle')
 # a genitive owner + possessed noun + verb: the owner's noun, as the object
 # (Tom'un fikrini beğendim: I liked Tom's idea) or as the subject (Tom'un
