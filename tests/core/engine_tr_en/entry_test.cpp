@@ -207,6 +207,8 @@ TEST(TrTranslate, TraceModeWritesATraceBlockPerSentence) {
                              "1ZAMAN--->du---CG2.AOs", "11=WFaFEPP-->True(hazır modul)", "*Ali read the book",
                              "2-->kitap ev"})
         EXPECT_NE(out.find(mark), std::string::npos) << mark;
+    // The trace keeps the engine's own spacing before the closing mark.
+    EXPECT_NE(out.find("read the book ."), std::string::npos);
     // The missing rule lines collect over all sentences of the call.
     std::size_t second_block = out.find("2-->kitap ev");
     EXPECT_NE(out.find("R1 FaFEPP;..//..;;FaFEPP", second_block), std::string::npos);
