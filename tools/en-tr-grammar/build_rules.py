@@ -888,11 +888,7 @@ def softening_lines():
                        v4 + "m" + v4, v4 + "m" + a2, v4 + "md" + a2):
             candidates.append((noun + ending, soften(noun) + ending))
     words = sorted({right for _, right in candidates})
-    try:
-        rejected = set(subprocess.run(["hunspell", "-d", "tr_TR", "-l"], input="\n".join(words),
-                                      capture_output=True, text=True, check=True).stdout.split())
-    except (OSError, subprocess.CalledProcessError):
-        rejected = set()
+    rejected = hunspell_rejects(words)
     out = ["# noun + vowel ending with the softened consonant"]
     seen = set()
     for wrong, right in candidates:
@@ -1004,11 +1000,7 @@ def possessive_lines():
     candidates.sort(key=lambda c: c[0])
     candidates = [c[1:] if len(c) == 5 else c[1:] + ("",) for c in candidates]
     words = sorted({c[2] for c in candidates})
-    try:
-        rejected = set(subprocess.run(["hunspell", "-d", "tr_TR", "-l"], input="\n".join(words),
-                                      capture_output=True, text=True, check=True).stdout.split())
-    except (OSError, subprocess.CalledProcessError):
-        rejected = set()
+    rejected = hunspell_rejects(words)
     out = ["# possessor word + noun -> noun with the possessive ending"]
     seen = set()
     for possessor, wrong, right, first in candidates:
