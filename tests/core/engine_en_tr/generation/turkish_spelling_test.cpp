@@ -67,6 +67,20 @@ std::set<std::string> ReviewedForms() {
     return out;
 }
 
+/// Fails for every word (key of `words`, value = where it came from) that
+/// hunspell rejects and that is not on the reviewed list.
+void ExpectAcceptedOrReviewed(const std::map<std::string, std::string>& words) {
+    std::set<std::string> list;
+    for (const auto& [w, origin] : words) list.insert(w);
+    bool available = false;
+    const auto rejected = Misspelled(list, &available);
+    ASSERT_TRUE(available);
+    const auto reviewed = ReviewedForms();
+    ASSERT_FALSE(reviewed.empty()) << "list of reviewed forms not found";
+    for (const auto& w : rejected)
+        if (!reviewed.count(w)) ADD_FAILURE() << "hunspell rejects \"" << w << "\" from " << words.at(w);
+}
+
 /// Harmony group of the last vowel of a UTF-8 word: 'i' (e, i), 'ı' as 'I'
 /// (a, ı), 'u' (o, u), 'ü' as 'U' (ö, ü); 0 when it has no vowel.
 char LastVowelGroup(const std::string& word) {
@@ -229,15 +243,7 @@ TEST(TurkishSpelling, EveryGeneratedVerbFormIsAcceptedByTheTurkishDictionary) {
     const auto words = AllVerbForms();
     ASSERT_GT(words.size(), 1000u);
     RecordProperty("distinct_words", static_cast<int>(words.size()));
-    std::set<std::string> list;
-    for (const auto& [w, origin] : words) list.insert(w);
-    bool available = false;
-    const auto rejected = Misspelled(list, &available);
-    ASSERT_TRUE(available);
-    const auto reviewed = ReviewedForms();
-    ASSERT_FALSE(reviewed.empty()) << "list of reviewed forms not found";
-    for (const auto& w : rejected)
-        if (!reviewed.count(w)) ADD_FAILURE() << "hunspell rejects \"" << w << "\" from " << words.at(w);
+    ExpectAcceptedOrReviewed(words);
 }
 
 /// Harmony digit of a noun as the "J" noun ending gives it: 0-3 for a final
@@ -286,14 +292,7 @@ TEST(TurkishSpelling, EveryNounPredicateIsAcceptedByTheTurkishDictionary) {
     };
     for (const auto& n : nouns) check(n, false);
     for (const auto& n : softening) check(n, true);
-    std::set<std::string> list;
-    for (const auto& [w, origin] : words) list.insert(w);
-    bool available = false;
-    const auto rejected = Misspelled(list, &available);
-    ASSERT_TRUE(available);
-    const auto reviewed = ReviewedForms();
-    for (const auto& w : rejected)
-        if (!reviewed.count(w)) ADD_FAILURE() << "hunspell rejects \"" << w << "\" from " << words.at(w);
+    ExpectAcceptedOrReviewed(words);
 }
 
 }  // namespace
