@@ -462,7 +462,18 @@ void TrEnEngine::CloseClause(std::size_t first, std::size_t last, const TrEntry&
         keys += (i > first ? " " : "") + E(i).key;
     }
     TrSentenceWords.push_back(turkish);
+    // A user phrase that carries its own subject ("biliyorum" = "I know") is
+    // a whole sentence: a verb clause in -iyor gets its subject, be, -ing and
+    // negation from its code in the generation, which would write them
+    // around the phrase ("I'm not Iing don't know"), so such a clause keeps
+    // its own English.
     std::string user = LookupTrUser(turkish, 0);
+    bool progressive = !code.empty() && code[0] == 'P' && At(K1(last), 4) == 'I';
+    if (progressive && user != "***") {
+        static constexpr std::string_view kSubjects[] = {"I ", "I'm ", "You ", "We ", "They ", "He ", "She ", "It "};
+        for (std::string_view s : kSubjects)
+            if (StartsWith(user, s)) user = "***";
+    }
     if (user != "***") ing = Cut(user, 59);
     const TrEntry& lw = E(last);
     TrEntry rec;
