@@ -308,6 +308,9 @@ void TrEnEngine::NominalPredicates(std::string& pat) {
         K3(m + 1) = K3(m);
         ++TrWordCount;
         char old3 = At(K1(m), 3);
+        // The case stays with the noun; the copula keeps person and tense
+        // only (evdeydim: I was in the house).
+        if (old3 && Contains("EGHIJKLMNRYZ", std::string(1, old3))) SetAt(K1(m + 1), 3, '0');
         pat[2 * (m - 1) + 1] = 'F';
         if (old3 && Contains("EGHIJKLMNRYZ", std::string(1, old3))) {
             SetAt(E(m).EK, 4, old3);
