@@ -684,12 +684,19 @@ void TrEnEngine::AnalyseTrCase(std::size_t i) {
             K1(i) = K2(i);
             c = At(w.EK, 3);
         }
-        if (c && Contains("EGHIJKLMNRYZ", std::string(1, c))) {
+        bool copula = At(K1(i), 4) == '1' || At(K1(i), 4) == '2';
+        if (copula && c && Contains("IKNZ", std::string(1, c)) && At(w.EK, 4) == 'P') {
+            // evdeydim, Tom'undu: a locative or genitive with a copula ending
+            // is the predicate; the case letter comes back with the copula.
+        } else if (c && Contains("EGHIJKLMNRYZ", std::string(1, c))) {
             SetAt(w.EK, 4, c);
         } else if (At(K1(i), 4) == '1' || At(K1(i), 4) == '2' || At(K1(i), 3) == '2') {
             SetAt(w.EK, 4, 'P');
         }
         char cls = At(w.EK, 3);
+        // buradayım, dündü: an adverb with a copula ending is a predicate
+        // like an adjective (I'm here, it was yesterday).
+        if (cls == 'D' && At(w.EK, 4) == 'P' && copula) SetAt(w.EK, 3, 'V');
         if (cls == 'Q') SetAt(w.EK, 4, At(K1(i), 7) == 'L' ? '2' : '?');
         if (cls == 'S') SetAt(w.EK, 4, At(w.EK, 6) == '1' ? '1' : 'Y');
         if (cls == 'W') SetAt(w.EK, 3, 'F');
