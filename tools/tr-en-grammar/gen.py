@@ -78,6 +78,30 @@ V.append(rec('V_FGT?', '..<<..', '!" !0t 0', 'VT', 'to', ydek='dative predicate'
 V.append(rec('V_FJT?', '..<<..', '!" !0t 0', 'VT', 'from', ydek='ablative predicate'))
 V.append(rec('V_VVTB', '..<<..', '0', 'VB', ydek='adjective + değil'))
 V.append(rec('V_DDVVTB', '..<<..', '0 1', 'VB', ydek='adverb + adjective + değil'))
+# A noun phrase and the postposition after it (Tom için, öğlene kadar,
+# yemekten sonra, kapının önünde) is one prepositional phrase, the
+# preposition first: for Tom, until noon, after dinner, in front of the
+# door. The noun's case is the postposition's business, so the case
+# preposition the plain templates write (to, from, of) is left out. The
+# phrase takes the clause code FQ and stands with the adverbials after the
+# verb. A pronoun before a postposition is in the genitive (senin için,
+# onun hakkında): the mark "obj*" before it lets the post-edit write its
+# object form (for you, about him).
+POSTP_NP = [
+    # class letters of the noun phrase and its template ("!ny" the owner:
+    # hayatım için -> for my life; "!nt" the for a genitive noun)
+    ('FF', '!0y !0C'), ('FS', '!0y !0C'), ('Fa', '0'), ('F*', '0'),
+    ('VVFF', '!1y 0 !1C'), ('VVFS', '!1y 0 !1C'), ('XXFF', '0 !1C'), ('VVXXFF', '1 0 !2C'),
+    ('XXVVFF', '0 1 !2C'),
+    ('FK', '!0y !0t !0C'), ('Fk', '0'), ('VVFK', '!1y !1t 0 !1C'),
+    ('FG', '!0y !0C'), ('Fg', '0'), ('VVFG', '!1y 0 !1C'), ('XXFG', '0 !1C'),
+    ('FJ', '!0y !0C'), ('Fj', '0'), ('VVFJ', '!1y 0 !1C'), ('XXFJ', '0 !1C'),
+]
+for np, tmpl in POSTP_NP:
+    n = len(np) // 2
+    V.append(rec('V_' + np + 'OO', '..<<..', '%d %s' % (n, tmpl), 'FQ',
+                 ydek='noun phrase + postposition: for Tom, after dinner'))
+V.append(rec('V_EEOO', '..<<..', '1 !" 0', 'FQ', 'obj*', ydek='pronoun + postposition: for you'))
 V.append(rec('V_FFTB', '..<<..', '!" !0C', 'VB', 'a', ydek='noun + değil'))
 V.append(rec('V_VVFFTB', '..<<..', '!" 0 !1C', 'VB', 'a', ydek='adjective + noun + değil'))
 V.append(rec('V_XXFFTB', '..<<..', '0 !1C', 'VB', ydek='bir + noun + değil'))
@@ -136,13 +160,16 @@ HDR_W = """# Module templates: the English order of a run of clauses. The key is
 """
 W = {}
 OBJ = ['FE', 'FF', 'EE']
-ADV = ['FG', 'FI', 'FJ', 'FN', 'FZ', 'DD', 'VV']
+ADV = ['FG', 'FI', 'FJ', 'FN', 'FZ', 'DD', 'VV', 'FQ']
 COMP = OBJ + ADV
 
 def order(comps, base):
+    # a postposition phrase goes after the other adverbials (I feel good
+    # about him, I came here for you)
     objs = [i for i, c in enumerate(comps) if c in OBJ]
-    advs = [i for i, c in enumerate(comps) if c not in OBJ]
-    return ' '.join('*%d' % (base + i) for i in objs + advs)
+    advs = [i for i, c in enumerate(comps) if c not in OBJ and c != 'FQ']
+    pps = [i for i, c in enumerate(comps) if c == 'FQ']
+    return ' '.join('*%d' % (base + i) for i in objs + advs + pps)
 
 def ref(i, code):
     # a sentence-initial noun read as an object loses its "the"
@@ -226,7 +253,7 @@ W['WEEPPPP'] = rec('WEEPPPP', '..<>..', '*1 @A=3 @P3 @$. *2 @A=3 *1', yed='to', 
 W['WFEPPPP'] = rec('WFEPPPP', '..<>..', '@A=3 @P3 @$D *2 *1', ding='to', ydek='object + infinitive + verb')
 W['WEEFEPPPP'] = rec('WEEFEPPPP', '..<>..', '*1 @A=4 @P4 @$. *3 *2 @A=4 *1', yed='to', ydek='pronoun + object + infinitive + verb')
 W['WVV'] = rec('WVV', '..<>..', '@$D *1', ding='it is', ydek='adjective alone')
-for a, b in [('EE', 'FI'), ('FF', 'FI'), ('EE', 'FZ'), ('EE', 'FN'), ('FF', 'FF'), ('FF', 'DD'), ('EE', 'DD'), ('FF', 'FN'), ('FF', 'FZ')]:
+for a, b in [('EE', 'FQ'), ('FF', 'FQ'), ('EE', 'FI'), ('FF', 'FI'), ('EE', 'FZ'), ('EE', 'FN'), ('FF', 'FF'), ('FF', 'DD'), ('EE', 'DD'), ('FF', 'FN'), ('FF', 'FZ')]:
     W['W' + a + b] = rec('W' + a + b, '..<>..', '*1 @$D *2', ding='is', ydek='subject + place or noun, no verb')
 W['WEEFF'] = rec('WEEFF', '..<>..', '@S12 *1 @Y2 *2', ydek='pronoun + noun, no verb')
 W['WEEEEFF'] = rec('WEEEEFF', '..<>..', '*1 @$D *2 *3', ding='is', ydek='this + my + noun')
@@ -262,10 +289,21 @@ W['WFFVT'] = rec('WFFVT', '..<>..', '@B2 *1 @F2', ydek='noun subject + predicate
 W['WFFVB'] = rec('WFFVB', '..<>..', '*1 @Y2 *2', ydek='noun subject + değil')
 W['WEEVV'] = rec('WEEVV', '..<>..', '*1 @$D *2', ding='is', ydek='pronoun + bare adjective')
 W['WFFVV'] = rec('WFFVV', '..<>..', '*1 @$D *2', ding='is', ydek='noun + bare adjective')
-for adv in ['FI', 'FG', 'FJ', 'DD']:
+for adv in ['FI', 'FG', 'FJ', 'DD', 'FQ']:
     W['WFF%sVT' % adv] = rec('WFF%sVT' % adv, '..<>..', '@B3 *1 @F3 *2', ydek='noun subject + place + predicate')
     W['WEE%sVT' % adv] = rec('WEE%sVT' % adv, '..<>..', '@S13 @B3 *1 @F3 *2', ydek='pronoun subject + place + predicate')
     W['W%sVT' % adv] = rec('W%sVT' % adv, '..<>..', '@B2 @A=2 @F2 *1', ydek='place + predicate')
+
+# a postposition phrase with a predicate adjective: zor değil -> it isn't
+# hard for Tom, bu senin için iyi -> this is good for you
+W['WFQVB'] = rec('WFQVB', '..<>..', '@A=2 @Y2 *2 *1', ydek='postposition phrase + predicate + değil')
+W['WFQVV'] = rec('WFQVV', '..<>..', '@$D *2 *1', ding='it is', ydek='postposition phrase + bare adjective')
+W['WVVFQ'] = rec('WVVFQ', '..<>..', '@$D *1 *2', ding='it is', ydek='bare adjective + postposition phrase')
+for subj in ('EE', 'FF'):
+    W['W%sFQVV' % subj] = rec('W%sFQVV' % subj, '..<>..', '*1 @$D *3 *2', ding='is',
+                              ydek='subject + postposition phrase + bare adjective')
+    W['W%sFQVB' % subj] = rec('W%sFQVB' % subj, '..<>..', '@S13 *1 @Y3 *3 *2',
+                              ydek='subject + postposition phrase + predicate + değil')
 
 PLAN = ''.join('$(Z*)%d' % n for n in range(1, 5))
 def W_fix(lines):
@@ -741,4 +779,29 @@ for sg, pl in [('man', 'men'), ('woman', 'women'), ('child', 'children'), ('foot
     for bad in (sg + 's', sg + 'es'):
         pe([bad], pl, 'irregular plural')
         pe(['*' + bad.capitalize()], '*' + pl.capitalize(), 'irregular plural')
+# A pronoun before a postposition comes marked "obj*" from its clause
+# template (senin için: for obj* your): its object form after the
+# preposition. o/bu/şu kadar is "so" (o kadar kötü: so bad).
+OBJ_FORM = {'I': 'me', 'me': 'me', 'my': 'me', 'you': 'you', 'your': 'you', 'he': 'him', 'him': 'him',
+            'his': 'him', 'she': 'her', 'her': 'her', 'it': 'it', 'its': 'it', 'it*': 'it', 'we': 'us',
+            'us': 'us', 'our': 'us', 'they': 'them', 'them': 'them', 'their': 'them', 'this': 'this',
+            'that': 'that', 'these': 'these', 'those': 'those'}
+for w, o in OBJ_FORM.items():
+    for k in ([w] if w in ('I', 'it*') else [w, '*' + w.capitalize()]):
+        pe(['obj*', k], o, 'pronoun after a postposition')
+for w in ('this', 'that', 'he', 'it'):
+    for k in (w, '*' + w.capitalize()):
+        pe(['until', 'obj*', k], 'so', 'o/bu kadar: so')
+pe(['obj*'], '', 'pronoun after a postposition')
+# a span of time before önce is "ago" (iki gün önce: two days ago)
+NUMS = ['a', 'an', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten', 'twenty',
+        'thirty', 'few', 'many', 'several', 'some']
+for unit in ('second', 'minute', 'hour', 'day', 'week', 'month', 'year', 'moment', 'while'):
+    for num in NUMS:
+        shown = unit + ('s' if num not in ('a', 'an', 'one') else '')
+        for u in {unit, shown}:
+            pe(['before', num, u], num + ' ' + shown + ' ago', 'time span + önce: ago')
+    pe(['before', unit + 's'], unit + 's ago', 'time span + önce: ago')
+pe(['before', 'long', 'time'], 'a long time ago', 'time span + önce: ago')
+pe(['before', 'a', 'long', 'time'], 'a long time ago', 'time span + önce: ago')
 write('rules-postedit.txt', HDR_P, list(P.values()))
