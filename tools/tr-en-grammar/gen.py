@@ -431,8 +431,17 @@ def pron_rules():
             f = list(f)
             f[7] = 'C000AO0'
             rows.append(f)
+    def reflexive(eng):
+        return eng.endswith(('self', 'selves'))
+    # A reflexive (kendimi seviyorum) is the object of the verb's own person:
+    # I love myself; kendini with a third-person verb is himself.
+    def own_reflexive(eng, person):
+        if person == 'you' and eng.endswith('selves'):
+            return 'yourselves'
+        return {'I': 'myself', 'you': 'yourself', 'it*': 'himself', 'we': 'ourselves', 'they': 'themselves'}[person]
     def is_subject(f):
-        return len(f[7]) >= 3 and f[7][2] == '0' and f[3] not in ('me', 'us', 'him', 'her', 'them')
+        return (len(f[7]) >= 3 and f[7][2] == '0' and f[3] not in ('me', 'us', 'him', 'her', 'them')
+                and not reflexive(f[3]))
     # persons of the subject forms that share one English word
     subj_persons, obj_word = {}, {}
     for f in rows:
@@ -462,7 +471,7 @@ def pron_rules():
                 r, rbe = person, pbe
             shown = r if r != 'it*' else 'it'
             note = 'pronoun subject' if subject else 'pronoun object'
-            for v in (STATIVE if eng in MAIN else []):
+            for v in (STATIVE if eng in MAIN or reflexive(eng) else []):
                 pe([star, person, pbe, engine_ing(v)], shown + ' ' + simple(v, rbe), note)
                 pe([star, person, pbe, 'not', engine_ing(v)],
                    shown + (" doesn't " if rbe == 'is' else " don't ") + v, note)
@@ -484,6 +493,8 @@ def pron_rules():
             # (as the object form) otherwise
             # a possessive (benim bir kedim var) has no object form: its
             # owner is the verb's person already
+            if reflexive(eng):
+                pe([person, star], own_reflexive(eng, person), 'reflexive object, copy')
             pe([person, star], '' if subject or eng in POSSESSIVE_WORDS else obj_word.get(star, eng),
                note + ', copy')
         if star not in subj_persons:
