@@ -98,7 +98,10 @@ for base, forms, eng, person in PRONOUNS:
         ying = person + plural + CASE_LETTER[case] + "0AO" + (person if case == "gen" else "0")
         ek = ("02" if demo and case == "nom" else "..") + "EE.."
         yad = {"bu": "these", "şu": "those", "o": "those"}.get(base, "") if case == "nom" else ""
-        rows.append((word, ek, eng[case], yad, ying, "pronoun " + base + ", " + CASE_GLOSS[case]))
+        shown = eng[case]
+        if case == "ins" and shown != "what":
+            shown = "with_" + shown  # benimle: with me (neyle: what ... with, left alone)
+        rows.append((word, ek, shown, yad, ying, "pronoun " + base + ", " + CASE_GLOSS[case]))
 # o as a determiner/third person also "it" and "she": the transfer chooses by rules; default "he".
 
 # question particle with personal endings (written as a separate word)
