@@ -423,6 +423,14 @@ POSSESSIVE_WORDS = ('my', 'your', 'his', 'her', 'our', 'their')
 
 
 def pron_rules():
+    # A pronoun of more than one English word (benimle: with_me) reaches the
+    # post-edit as separate words ("*With me"): its keys are split the same
+    # way.
+    def ppe(words, repl, note):
+        split = []
+        for w in words:
+            split += w.split('_') if w.startswith('*') and '_' in w else [w]
+        pe(split, repl.replace('_', ' '), note)
     rows = [f for f in entries('pronouns-particles.txt')
             if f[1][2:4] == 'EE' and re.fullmatch(r"[a-zI][a-z_]*", f[3])]
     # everyone, something ... (no code): third-person subjects
@@ -472,37 +480,37 @@ def pron_rules():
             shown = r if r != 'it*' else 'it'
             note = 'pronoun subject' if subject else 'pronoun object'
             for v in (STATIVE if eng in MAIN or reflexive(eng) else []):
-                pe([star, person, pbe, engine_ing(v)], shown + ' ' + simple(v, rbe), note)
-                pe([star, person, pbe, 'not', engine_ing(v)],
+                ppe([star, person, pbe, engine_ing(v)], shown + ' ' + simple(v, rbe), note)
+                ppe([star, person, pbe, 'not', engine_ing(v)],
                    shown + (" doesn't " if rbe == 'is' else " don't ") + v, note)
             if shown in ('I', 'you', 'we', 'they', 'he', 'she', 'it', 'that', 'this', 'there', 'who', 'what'):
-                pe([star, person, pbe], shown + CONTR[rbe], note)
-                pe([star, person, 'will', 'not'], shown + " won't", note)
-                pe([star, person, 'will'], shown + "'ll", note)
+                ppe([star, person, pbe], shown + CONTR[rbe], note)
+                ppe([star, person, 'will', 'not'], shown + " won't", note)
+                ppe([star, person, 'will'], shown + "'ll", note)
             else:
-                pe([star, person, pbe], shown + ' ' + rbe, note)
-            pe([star, person], shown, note)
+                ppe([star, person, pbe], shown + ' ' + rbe, note)
+            ppe([star, person], shown, note)
             # progressive question: "are *You you are coming" -> "are you coming"
-            pe([pbe, star, person, pbe], pbe + ' ' + shown, note + ', question')
+            ppe([pbe, star, person, pbe], pbe + ' ' + shown, note + ', question')
             if eng in MAIN:
                 for v in STATIVE:
                     do = 'does' if pbe == 'is' else 'do'
-                    pe([pbe, star, person, pbe, engine_ing(v)], do + ' ' + shown + ' ' + v, note + ', question')
+                    ppe([pbe, star, person, pbe, engine_ing(v)], do + ' ' + shown + ' ' + v, note + ', question')
             # the copy behind the verb phrase, after the person word the
             # module template writes before it: dropped for a subject, kept
             # (as the object form) otherwise
             # a possessive (benim bir kedim var) has no object form: its
             # owner is the verb's person already
             if reflexive(eng):
-                pe([person, star], own_reflexive(eng, person), 'reflexive object, copy')
-            pe([person, star], '' if subject or eng in POSSESSIVE_WORDS else obj_word.get(star, eng),
+                ppe([person, star], own_reflexive(eng, person), 'reflexive object, copy')
+            ppe([person, star], '' if subject or eng in POSSESSIVE_WORDS else obj_word.get(star, eng),
                note + ', copy')
         if star not in subj_persons:
-            pe([star], eng, 'object pronoun that began the sentence')
+            ppe([star], eng, 'object pronoun that began the sentence')
         else:
             sf = next(x for x in rows if is_subject(x) and '*' + x[3][0].upper() + x[3][1:] == star)
             for be in ('am', 'is', 'are'):
-                pe([star, be], (sf[3]) + (CONTR[be_of(sf[7])] if sf[3] in ('I', 'you', 'we', 'they', 'he', 'she', 'it', 'that') else ' ' + be_of(sf[7])),
+                ppe([star, be], (sf[3]) + (CONTR[be_of(sf[7])] if sf[3] in ('I', 'you', 'we', 'they', 'he', 'she', 'it', 'that') else ' ' + be_of(sf[7])),
                    'pronoun subject agreement')
 
 seen = set()
@@ -804,6 +812,17 @@ for w in ('this', 'that', 'he', 'it'):
     for k in (w, '*' + w.capitalize()):
         pe(['until', 'obj*', k], 'so', 'o/bu kadar: so')
 pe(['obj*'], '', 'pronoun after a postposition')
+# Verbs whose object is in the with-case in Turkish (evlen- marry, buluş-
+# meet, dövüş- fight): the object follows without "with"; birlikte after a
+# with-phrase (benimle birlikte) is the same "with".
+for forms in (('marry', 'marries', 'married', 'marrying'), ('meet', 'meets', 'met', 'meeting'),
+              ('fight', 'fights', 'fought', 'fighting'), ('contact', 'contacts', 'contacted', 'contacting')):
+    for form in forms:
+        for k in (form, '*' + form.capitalize()):
+            pe([k, 'with'], k, 'verb with a with-case object')
+for o in ('me', 'you', 'him', 'her', 'it', 'us', 'them'):
+    pe(['with', o, 'together'], 'with ' + o, 'with-phrase + birlikte')
+pe(['with', 'with'], 'with', 'verb with its own with + a with-case object')
 # a span of time before önce is "ago" (iki gün önce: two days ago)
 NUMS = ['a', 'an', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten', 'twenty',
         'thirty', 'few', 'many', 'several', 'some']
