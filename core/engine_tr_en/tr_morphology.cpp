@@ -265,6 +265,24 @@ bool TrEnEngine::StemSearch(std::size_t i, std::size_t start_length, bool from_p
         apos_mode = true;
     }
     TrFoundFlag = false;
+    // The longest split below `below` letters into a verb stem and a finite
+    // verb ending (a tense or mood with its person: ye+riz, gel+irim); 0 when
+    // there is none.
+    auto finite_verb_split = [&](std::size_t below) -> std::size_t {
+        for (std::size_t v = below - 1; v >= 2 && v < word.size(); --v) {
+            if (!LookupTrEntry(word.substr(0, v), 1)) continue;
+            DecodeTrEntry(Target::Last);
+            if (At(TrLastEntry.EK, 3) != 'P' || At(TrLastEntry.EK, 4) != 'P') continue;
+            if (!LookupTrEntry(word.substr(v) + "_", 3)) continue;
+            DecodeTrEntry(Target::Last);
+            const TrEntry& ending = TrLastEntry;
+            if (At(ending.EK, 3) != '<' || At(ending.EK, 4) != 'P') continue;
+            char person = At(ending.YING, 1), aux = At(ending.YING, 2);
+            if (person >= 'A' && person <= 'E' && aux >= 'B' && aux <= 'Q') return v;
+        }
+        return 0;
+    };
+    bool verb_tried = false;
     for (; k >= 2; --k) {
         if (k > word.size()) continue;
         std::string stem = word.substr(0, k);
@@ -323,6 +341,35 @@ bool TrEnEngine::StemSearch(std::size_t i, std::size_t start_length, bool from_p
             if (accepted) lookup_stem = stem + "(F)";
         } else {
             accepted = InCommaList(kTrSuffixPairs, pair);
+            // A predicate ending that is only nominal (güven+deyiz: locative,
+            // we are) after a verb stem reads the stem's noun sense (güvende:
+            // in safety), when there is one.
+            char aux = At(TrSuffixEntry.YING, 2);
+            if (pair == "PP<PF" && (aux == '0' || aux == 'S') && LookupTrEntry(stem + "(F)", 1))
+                lookup_stem = stem + "(F)";
+        }
+        // A sentence-final noun with a present copula ending (yer+iz:
+        // we are a place) gives way to a verb with a tense and person ending
+        // in the same letters (ye+riz: we eat): the last word is the
+        // predicate, and a verb is the likelier one. After "bir" the word is
+        // a noun (bir yazarım: I am a writer).
+        if (accepted && !from_plus && !verb_tried && i == TrWordCount && stem[0] != '*' &&
+            At(stem_entry.EK, 3) == 'F') {
+            const std::string& code = Mid(TrSuffixEntry.EK, 3, 5) == "<PF" ? TrSuffixEntry.ING : TrSuffixEntry.YING;
+            char person = At(code, 1), cop = At(code, 4);
+            bool copula = person >= 'A' && person <= 'E' && cop == '1' && At(code, 3) == '0' &&
+                          At(code, 7) == '0';
+            bool after_bir = i >= 2 && text::TurkishLowerCase(W(i - 1)) == "bir";
+            if (copula && !after_bir) {
+                verb_tried = true;
+                if (std::size_t v = finite_verb_split(k)) {
+                    k = v + 1;
+                    continue;
+                }
+                // back to this split's entries
+                LookupTrEntry(rest + "_", 3);
+                DecodeTrEntry(Target::Suffix);
+            }
         }
         if (Tracing())
             TrTraceAnalysis.push_back(Counter() +
