@@ -305,6 +305,38 @@ for subj in ('EE', 'FF'):
     W['W%sFQVB' % subj] = rec('W%sFQVB' % subj, '..<>..', '@S13 *1 @Y3 *3 *2',
                               ydek='subject + postposition phrase + predicate + değil')
 
+# An interjection before a clause (lütfen, hadi, evet: code YY, written Yy
+# first in a sentence) stays first with a comma: the module of the clause
+# after it with every clause number moved up by one. A pronoun after it has
+# no sentence-initial mark for the post-edit to read, so it is an object
+# (lütfen bana söyle: please tell me).
+def shifted(t):
+    out = []
+    for tok in t.split(' '):
+        if tok[:1] == '*' and tok[1:2].isdigit():
+            tok = '*' + str(int(tok[1]) + 1) + tok[2:]
+        elif tok[:1] == '@' and tok[1:2] != '$':
+            tok = tok[:2] + ''.join(str(int(ch) + 1) if ch.isdigit() else ch for ch in tok[2:])
+        out.append(tok)
+    return ' '.join(out)
+for k in list(W):
+    codes = [k[i:i + 2] for i in range(1, len(k), 2)]
+    if not codes or codes[0] in ('EE', 'Yy', 'YY') or codes[-1] not in ('PP', 'P0', 'VT', 'VB') or len(codes) > 3:
+        continue
+    W['WYy' + k[1:]] = rec('WYy' + k[1:], '..<>..', '*1 @, ' + shifted(W[k].split(';')[3]),
+                           ding=W[k].split(';')[6], yed=W[k].split(';')[5], ydek='interjection + ' + W[k].split(';')[9])
+for n in range(0, 2):
+    for comps in itertools.product(COMP, repeat=n):
+        for verb in ('PP', 'P0'):
+            codes = ['EE'] + list(comps) + [verb]
+            v = len(codes) + 1
+            if verb == 'P0':
+                t = '*1 @, *%d ' % v + order(codes[:-1], 2)
+            else:
+                t = '*1 @, @z%d @A=%d @P%d ' % (v, v, v) + order(codes[:-1], 2)
+            key = 'WYy' + ''.join(codes)
+            W[key] = rec(key, '..<>..', t.strip(), ydek='interjection + pronoun object + verb')
+
 PLAN = ''.join('$(Z*)%d' % n for n in range(1, 5))
 def W_fix(lines):
     out = []
@@ -812,6 +844,17 @@ for w in ('this', 'that', 'he', 'it'):
     for k in (w, '*' + w.capitalize()):
         pe(['until', 'obj*', k], 'so', 'o/bu kadar: so')
 pe(['obj*'], '', 'pronoun after a postposition')
+pe(['Please,'], 'Please', 'please before a request takes no comma')
+# evet/hayır de- (say yes/no): the answer word is the object of say
+for yes in ('Yes', 'No'):
+    for subj in ('I', 'you', 'we', 'they', 'he', 'she'):
+        for form in ('said', 'say', 'says', 'did not say', "didn't say", 'will say', "'ll say", 'will not say',
+                     "won't say", 'am saying', 'are saying', 'is saying', "'m saying", "'re saying", "'s saying"):
+            words = form.split(' ')
+            if form.startswith("'"):
+                pe([yes + ',', subj + form], subj + form + ' ' + yes.lower(), 'evet/hayır de-: say yes/no')
+                continue
+            pe([yes + ',', subj] + words, subj + ' ' + form + ' ' + yes.lower(), 'evet/hayır de-: say yes/no')
 # Verbs whose object is in the with-case in Turkish (evlen- marry, buluş-
 # meet, dövüş- fight): the object follows without "with"; birlikte after a
 # with-phrase (benimle birlikte) is the same "with".
