@@ -397,6 +397,7 @@ std::string TrEnEngine::TranslateOnePiece(std::string_view piece_in) {
     TrSentenceText.clear();
     TrOverflow.clear();
     TrImperative = false;
+    TrSubjectIt = false;
     std::string piece(piece_in);
     if (Tracing()) {
         ++TrTraceCounter;
@@ -432,6 +433,7 @@ std::string TrEnEngine::TranslateOnePiece(std::string_view piece_in) {
             JoinTrExpressions();
             AnalyseTrWords();
             AnalyseTrSuffixes();
+            ChooseTrSubjectPronoun();
             TransferTrClauses();
             FrontTrQuestionWord();
             GenerateTrEnglish();
@@ -442,6 +444,7 @@ std::string TrEnEngine::TranslateOnePiece(std::string_view piece_in) {
         if (TrSentenceState == 'W') {
             std::string r = ReplaceAll(TrSentenceResult, "_", " ");
             TrSentenceResult = std::string(Trim(PostEditTrEnglish(r)));
+            if (TrSubjectIt) TrSentenceResult = ThingSubject(TrSentenceResult);
             if (TrImperative)
                 for (std::string_view you : {"*You ", "You ", "you "})
                     if (StartsWith(TrSentenceResult, you)) {

@@ -105,6 +105,11 @@ public:
     void TransferTrClauses();
     void GenerateTrEnglish();
     std::string PostEditTrEnglish(std::string_view text);
+    /// The first "he" of a finished English sentence (he, he's, he'll, he'd,
+    /// with its name mark and capital) written as "it": the subject "o" of a
+    /// sentence about a thing, after the pronoun rules of the post-edit, which
+    /// are written for "he", have run.
+    static std::string ThingSubject(std::string_view english);
     std::string RunTrVerbTemplate(std::string_view key, std::size_t clause_start);
     std::string RunTrModuleTemplate(const TrEntry& module, std::size_t first_clause);
     std::string RunTrNounTemplate(std::size_t first_clause, std::size_t last_clause);
@@ -181,6 +186,11 @@ private:
                      std::string& pattern);
     void NominalPredicates(std::string& pattern);
     void FrontTrQuestionWord();
+    // Chooses the English of a sentence-initial subject "o" from its
+    // predicate: "it" when the predicate speaks of a thing (O pahalı: it's
+    // expensive; O çalındı: it was stolen), "he" for people and for verbs
+    // of people. Sets TrSubjectIt.
+    void ChooseTrSubjectPronoun();
 
     // Generation helpers.
     std::string RunTrVerbTemplate(const TrEntry& verb, std::size_t first, std::size_t last);
@@ -233,6 +243,7 @@ private:
     std::string TrPrepositionText;
     std::string TrOverflow;  // words that did not fit into the sentence
     bool TrImperative = false;     // the subject "you" written for the post-edit goes
+    bool TrSubjectIt = false;      // the subject "o" is a thing: "he" becomes "it"
     bool TrQuestionMark = false;   // the sentence piece is followed by "?"
     std::string TrQuestionWord;    // English question word moved to the front
     std::string TrQuestionTail;    // word that closes such a question ("from")

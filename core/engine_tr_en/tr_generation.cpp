@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/engine_tr_en/tr_aspect.h"
 #include "core/engine_tr_en/tr_en_engine.h"
 #include "core/engine_tr_en/tr_tables.h"
 #include "core/text/split.h"
@@ -45,12 +46,15 @@ std::string ModalWord(Code k) {
 bool IsVowel(char c) { return c && Contains("aeiou", std::string(1, c)); }
 
 // "ing" after the first word; a silent final "e" goes (come -> coming, but
-// see -> seeing, be -> being).
+// see -> seeing, be -> being) and "ie" becomes "y" (lie -> lying).
 std::string AddIng(std::string t) {
     t = std::string(Trim(t));
     std::size_t sp = t.find_first_of(" _");  // play_the_piano: playing_the_piano
     std::size_t end = sp == std::string::npos ? t.size() : sp;
-    if (end >= 3 && t[end - 1] == 'e' && !IsVowel(t[end - 2]) && t[end - 2] != 'y') {
+    if (end >= 3 && t[end - 1] == 'e' && t[end - 2] == 'i') {  // lie: lying
+        t.replace(end - 2, 2, "y");
+        --end;
+    } else if (end >= 3 && t[end - 1] == 'e' && !IsVowel(t[end - 2]) && t[end - 2] != 'y') {
         t.erase(end - 1, 1);
         --end;
     }
@@ -337,10 +341,18 @@ std::string TrEnEngine::VerbPhrase(std::size_t c) {
     // In a question the auxiliary (do/does/did, can, will ...) and its "not"
     // stand before the subject (QuestionAux); the verb keeps its base form.
     bool inverted = k.question() && QuestionInverts(c);
+    // have/has/had: the generation has put the participle in the clause's
+    // past form (GenerateTrEnglish, tense and aspect).
+    bool perfect = IsTrPerfectCode(K1(c));
     if (inverted) {
-        std::string v = verb;
+        std::string v = perfect && !cl.YAD.empty() ? cl.YAD : verb;
         if (!cl.YED.empty() && cl.YED[0] == '_') v += " " + cl.YED.substr(1);
         return v;
+    }
+    if (perfect) {
+        std::string v = cl.YAD.empty() ? verb : cl.YAD;
+        if (!cl.YED.empty() && cl.YED[0] == '_') v += " " + cl.YED.substr(1);
+        return AuxWord(a) + " " + neg + v;
     }
     bool optative = (k.person() == 'A' || k.person() == 'D') && a == 'A' && k.tense() == '0';
     if (optative) return neg + verb + (!cl.YED.empty() && cl.YED[0] == '_' ? " " + cl.YED.substr(1) : "");
@@ -375,7 +387,7 @@ bool TrEnEngine::QuestionInverts(std::size_t c) const {
     Code k{Katek.at(c)};
     if (k.form() == '7' || k.form() == 'x' || k.form() == 'I') return false;
     char a = k.aux();
-    return (a >= 'A' && a <= 'C') || a == 'G' || (a >= 'M' && a <= 'R');
+    return (a >= 'A' && a <= 'C') || a == 'G' || (a >= 'J' && a <= 'L') || (a >= 'M' && a <= 'R');
 }
 
 std::string TrEnEngine::QuestionAux(std::size_t c) const {
@@ -767,6 +779,23 @@ std::string TrEnEngine::RunTrNounTemplate(std::size_t first, std::size_t last) {
 // ---------------------------------------------------------------------------
 // Sentence assembly
 
+namespace {
+
+// Words of a key or an English text joined by "_" (kabul et: kabul_et).
+std::string Underscored(std::string_view s) {
+    std::string out(Trim(s));
+    std::replace(out.begin(), out.end(), ' ', '_');
+    return out;
+}
+
+// A key without its "*" marks (yaş*: yaş).
+std::string Unstarred(std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), '*'), s.end());
+    return s;
+}
+
+}  // namespace
+
 void TrEnEngine::RemoveClause(std::size_t c) {
     if (c < 1 || c > TrClauseCount) return;
     for (std::size_t k = c; k + 1 <= TrClauseCount; ++k) {
@@ -797,6 +826,114 @@ std::string TrEnEngine::ModuleText(std::size_t first, std::size_t last, const Tr
 
 void TrEnEngine::GenerateTrEnglish() {
     if (TrClauseCount == 0) return;
+
+    // Tense and aspect: the verb codes of the clauses are rewritten before
+    // any English is written (the "AS" entries of verb-aspect.txt).
+    auto aspect_entry = [&](const std::string& key, TrEntry& found) {
+        if (!LookupTrEntry(key, 2)) return false;
+        DecodeTrEntry(Target::Last);
+        if (Mid(TrLastEntry.EK, 3, 4) != "AS") return false;
+        found = TrLastEntry;
+        return true;
+    };
+    // A verb of state or of action: its Turkish stem first (the clause's
+    // keys, a compound verb's words joined by "_", else its last word), then
+    // its English (whole, else the first word).
+    auto verb_aspect = [&](std::size_t c) {
+        const std::string& keys = TrClauseTable.at(c).key;
+        std::vector<std::string> stems{Underscored(keys)};
+        if (std::size_t sp = keys.rfind(' '); sp != std::string::npos) stems.push_back(keys.substr(sp + 1));
+        for (std::size_t k = 0, n = stems.size(); k < n; ++k)
+            if (Unstarred(stems[k]) != stems[k]) stems.push_back(Unstarred(stems[k]));
+        TrEntry found;
+        for (const auto& stem : stems)
+            if (aspect_entry("ASP=" + stem, found)) return TrAspectFromText(found.ING);
+        std::vector<std::string> english;
+        for (const auto& stem : stems)
+            if (LookupTrEntry(stem, 2)) {
+                DecodeTrEntry(Target::Last);
+                if (At(TrLastEntry.EK, 3) == 'P') english.push_back(TrLastEntry.ING);
+            }
+        english.push_back(Underscored(TrClauseTable.at(c).ING));
+        for (const auto& e : english) {
+            if (e.empty()) continue;
+            if (aspect_entry("ASP_" + e, found)) return TrAspectFromText(found.ING);
+            std::size_t cut = e.find('_');
+            if (cut != std::string::npos && aspect_entry("ASP_" + e.substr(0, cut), found))
+                return TrAspectFromText(found.ING);
+        }
+        return TrAspect::Unknown;
+    };
+    auto verb_clause = [&](std::size_t c) { return At(TrClauseCodes.at(c), 1) == 'P' && !K1(c).empty(); };
+    // Words that change the tense of the next verb clause (at or after the
+    // clause that holds them): a clause's words one by one and in pairs.
+    struct Trigger {
+        TrEntry entry;
+        std::size_t clause;
+    };
+    std::vector<Trigger> triggers;
+    for (std::size_t c = 1; c <= TrClauseCount; ++c) {
+        std::vector<std::string> words;
+        for (auto w : text::SplitViews(TrClauseTable.at(c).key, ' '))
+            if (!w.empty()) words.push_back(Unstarred(text::TurkishLowerCase(w)));
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            TrEntry found;
+            if (i + 1 < words.size() && aspect_entry("ASW=" + words[i] + "_" + words[i + 1], found)) {
+                triggers.push_back({found, c});
+                ++i;
+            } else if (aspect_entry("ASW=" + words[i], found)) {
+                triggers.push_back({found, c});
+            }
+        }
+    }
+    auto trigger_for = [&](std::size_t c, std::string_view kind, bool question, bool negative) -> const Trigger* {
+        for (const auto& t : triggers) {
+            if (t.entry.ING != kind || t.clause > c) continue;
+            bool nearer_verb = false;  // another verb clause between the word and this one
+            for (std::size_t k = t.clause; k < c; ++k) nearer_verb = nearer_verb || verb_clause(k);
+            if (!nearer_verb && TrAspectApplies(t.entry.YAD, question, negative)) return &t;
+        }
+        return nullptr;
+    };
+    for (std::size_t c = 1; c <= TrClauseCount; ++c) {
+        if (!verb_clause(c)) continue;
+        std::string& code = K1(c);
+        Code k{code};
+        bool question = k.question() || TrQuestionMark;
+        bool negative = k.negative();
+        std::string adverb;
+        if (IsTrProgressiveCode(code)) {
+            if (trigger_for(c, "habit", question, negative) || verb_aspect(c) == TrAspect::State)
+                code = TrSimpleFromProgressive(code);
+        } else if (IsTrSimplePastCode(code)) {
+            if (const Trigger* t = trigger_for(c, "perfect", question, negative)) {
+                code = TrPerfectFromPast(code);
+                if (negative && !t->entry.DING.empty()) {
+                    adverb = t->entry.DING;  // hiç ... -mA-dI: never
+                    SetAt(code, 5, 'A');
+                } else if (!negative) {
+                    adverb = t->entry.YED;  // hiç ... -dI mI: ever
+                }
+                TrEntry& word = TrClauseTable.at(t->clause);
+                if (t->entry.YING == "-" && t->clause != c) word.ING.clear();
+                else if (!t->entry.YING.empty() && t->entry.YING != "-") word.ING = t->entry.YING;
+            }
+        }
+        if (!IsTrPerfectCode(code)) continue;
+        // have/has/had + participle: the participle (after the adverb) takes
+        // the place of the past form, where VerbPhrase finds it.
+        TrEntry& cl = TrClauseTable.at(c);
+        std::string verb = Underscored(cl.ING);
+        std::size_t cut = verb.find('_');
+        std::string head = verb.substr(0, cut), tail = cut == std::string::npos ? "" : verb.substr(cut);
+        std::string irregular;
+        if (TrEntry found; aspect_entry("ASPP_" + head, found))
+            irregular = (!adverb.empty() && !found.YAD.empty() ? found.YAD : found.ING) + tail;
+        std::string past = cl.YAD;
+        if (StartsWith(past, "was_")) past = "been" + past.substr(3);  // was_stunned: been_stunned
+        std::string part = TrParticiple(verb, past, irregular);
+        cl.YAD = Cut((adverb.empty() ? "" : adverb + " ") + ReplaceAll(part, "_", " "), kYadMax);
+    }
     auto code2 = [&](std::size_t c) { return Cut(TrClauseCodes.at(c) + "..", 2); };
     auto module_pattern = [&]() {
         std::string pat = "W";

@@ -684,6 +684,155 @@ void TrEnEngine::TransferTrClauses() {
 }
 
 // ---------------------------------------------------------------------------
+// The subject "o": he or it
+
+namespace {
+
+// English adjectives that are said of people (feelings, character, states
+// of the body): "O yorgun" is "he's tired", while an adjective of things
+// (pahalı, kolay, güvenli) makes "o" "it". Sorted.
+constexpr std::string_view kPersonAdjectives[] = {
+    "addicted", "afraid", "alone", "ambitious", "angry", "annoyed", "anxious", "arrogant", "ashamed", "asleep",
+    "autistic", "awake", "bald", "blind", "bored", "brave", "broke", "busy", "callow", "calm", "careful",
+    "careless", "cheerful", "chubby", "clever", "clumsy", "confused", "cowardly", "crazy", "cruel", "curious", "cute",
+    "dead", "deaf", "depressed", "determined", "disappointed", "drunk", "dumb", "embarrassed", "energetic",
+    "envious", "excited", "exhausted", "famous", "fat", "fearful", "foolish", "friendly", "frightened",
+    "generous", "gentle", "glad", "greedy", "grumpy", "guilty", "handsome", "happy", "hardworking", "healthy",
+    "honest", "hungry", "ill", "impatient", "injured", "innocent", "insane", "intelligent", "jealous", "kind",
+    "lazy", "left-handed", "lonely", "lucky", "mad", "married", "modest", "naive", "naughty", "nervous", "old",
+    "patient", "polite", "poor", "pregnant", "proud", "punctual", "ready", "relaxed", "reliable", "rich",
+    "rude", "scared", "selfish", "shy", "sick", "single", "sleepy", "slim", "smart", "sorry", "stingy",
+    "strict", "strong", "stubborn", "stupid", "successful", "sure", "surprised", "talented", "tall", "thin",
+    "thirsty", "tired", "upset", "weak", "wise", "worried", "young",
+};
+
+// English nouns of people: "O bir öğretmen" is "he's a teacher", "O bir
+// memeli" is "it's a mammal". Sorted.
+constexpr std::string_view kPersonNouns[] = {
+    "actor", "actress", "adult", "athlete", "aunt", "author", "baby", "bachelor", "bandit", "beginner",
+    "boss", "boy", "boyfriend", "brother", "child", "citizen", "colleague", "cook", "cousin",
+    "coward", "criminal", "customer", "daughter", "doctor", "driver", "employee", "enemy", "engineer",
+    "expert", "farmer", "father", "foreigner", "friend", "gambler", "gardener", "genius", "gentleman", "girl",
+    "girlfriend", "grandfather", "grandmother", "guest", "hero", "husband", "idiot", "journalist", "judge",
+    "kid", "king", "lady", "lawyer", "leader", "liar", "man", "manager", "member", "model", "mother",
+    "neighbor", "nurse", "officer", "outlaw", "owner", "painter", "partner", "person", "pilot", "player",
+    "poet", "policeman", "president", "priest", "prisoner", "professor", "queen", "relative", "secretary",
+    "singer", "sister", "soldier", "son", "stranger", "student", "teacher", "thief", "tourist", "twin",
+    "uncle", "waiter", "wife", "winner", "witness", "woman", "worker", "writer",
+};
+
+// The English head of an entry's text: its last word ("older_sister" ->
+// "sister"), without the name mark.
+std::string EnglishHead(std::string ing) {
+    if (!ing.empty() && ing[0] == '*') ing.erase(0, 1);
+    std::size_t cut = ing.find_last_of(" _");
+    if (cut != std::string::npos) ing.erase(0, cut + 1);
+    return text::AsciiLowerCase(ing);
+}
+
+bool IsPersonNoun(std::string_view stem, const std::string& ing) {
+    std::string head = EnglishHead(ing);
+    if (std::binary_search(std::begin(kPersonNouns), std::end(kPersonNouns), head)) return true;
+    // dentist, musician: English nouns of a trade.
+    if (EndsWith(head, "ist") || EndsWith(head, "ian")) return true;
+    // -cı/-ci/-çı...: the Turkish noun of a trade or habit (gazeteci, şarkıcı).
+    static const std::string_view kTrade[] = {"cı"_cp, "ci", "cu", "cü"_cp, "çı"_cp, "çi"_cp, "çu"_cp, "çü"_cp};
+    for (std::string_view end : kTrade)
+        if (stem.size() > 4 && EndsWith(stem, end)) return true;
+    return false;
+}
+
+}  // namespace
+
+void TrEnEngine::ChooseTrSubjectPronoun() {
+    TrSubjectIt = false;
+    if (TrWordCount < 2 || E(1).key != "o" || W(1) != "o") return;
+    // The predicate: the last word that is not the question particle, değil
+    // or a comma.
+    std::size_t p = 0;
+    for (std::size_t i = TrWordCount; i >= 2 && p == 0; --i) {
+        std::string cls = Mid(E(i).EK, 3, 4);
+        if (cls == "T?" || cls == "TB" || StartsWith(W(i), "n9") || W(i) == "*n9") continue;
+        p = i;
+    }
+    if (p == 0) return;
+    const TrEntry& e = E(p);
+    // A word the dictionary does not know says nothing about "o".
+    if (e.EK.empty() || e.ING.empty()) return;
+    std::string stem = S(p).empty() ? E(p).key : S(p);
+    std::size_t paren = stem.find('(');
+    if (paren != std::string::npos) stem.resize(paren);
+    // A capitalised word the dictionary does not know (Avusturyalı, Japon)
+    // is mostly where a person is from.
+    bool unknown = e.ING == (StartsWith(stem, "*") ? stem.substr(1) : stem);
+    if (unknown && !W(p).empty() && W(p)[0] == '*' && !(e.ING[0] >= 'A' && e.ING[0] <= 'Z')) return;
+    bool thing = false;
+    bool person = std::binary_search(std::begin(kPersonAdjectives), std::end(kPersonAdjectives),
+                                     EnglishHead(e.ING)) ||
+                  IsPersonNoun(stem, e.ING);
+    switch (At(e.EK, 3)) {
+        case 'V':
+            thing = !person;
+            break;
+        case 'F':
+            // A place is mostly where someone is (O evde: he's at home).
+            if (Contains(K2(p), "LOC")) break;
+            // A name as the predicate is what "o" is or belongs to (O
+            // Tom'undu: it was Tom's), but Avusturyalı is where he is from.
+            if (!W(p).empty() && W(p)[0] == '*')
+                thing = !(EndsWith(stem, "lı"_cp) || EndsWith(stem, "li") || EndsWith(stem, "lu") ||
+                          EndsWith(stem, "lü"_cp));
+            else
+                thing = !person;
+            break;
+        case 'E':  // O benim: it's mine; O biz değildik: it wasn't us.
+            thing = true;
+            break;
+        case 'O':  // O senin için: it's for you; but O bir ninja gibi: he's like a ninja.
+            thing = e.ING != "like";
+            break;
+        case 'P': {
+            // ol- and bit- speak of events (O oldu: it happened; O bitti:
+            // it's over); a passive verb of the thing done (O çalındı).
+            bool event = stem == "ol" || stem == "bit";
+            if (event && stem == "ol" && p > 2) {
+                // O doktor oldu: he became a doctor; O nerede olabilir:
+                // where can he be.
+                const TrEntry& before = E(p - 1);
+                char cls = At(before.EK, 3);
+                event = (cls == 'V' || cls == 'F') &&
+                        !std::binary_search(std::begin(kPersonAdjectives), std::end(kPersonAdjectives),
+                                            EnglishHead(before.ING)) &&
+                        !IsPersonNoun(S(p - 1), before.ING);
+            }
+            // The code of a passive ends in PAS (PASTPAS, PROGPAS); PAST is the past.
+            std::string code = K2(p);
+            if (StartsWith(code, "PAST")) code.erase(0, 4);
+            thing = event || Contains(code, "PAS");
+            break;
+        }
+        default: break;
+    }
+    TrSubjectIt = thing;
+}
+
+std::string TrEnEngine::ThingSubject(std::string_view english) {
+    std::vector<std::string> words = Words(english);
+    for (std::string& w : words) {
+        std::size_t mark = (!w.empty() && w[0] == '*') ? 1 : 0;
+        std::string bare = w.substr(mark);
+        std::string lower = text::AsciiLowerCase(bare);
+        if (lower != "he" && !StartsWith(lower, "he'")) continue;
+        bool capital = !bare.empty() && bare[0] == 'H';
+        w = w.substr(0, mark) + (capital ? "It" : "it") + bare.substr(2);
+        break;
+    }
+    std::string out;
+    for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
+// ---------------------------------------------------------------------------
 // Question words
 
 void TrEnEngine::FrontTrQuestionWord() {

@@ -21,6 +21,7 @@ hold:held keep:kept know:knew leave:left let:let lie:lied make:made mean:meant m
 put:put ride:rode run:ran say:said see:saw sell:sold send:sent set:set shake:shook sing:sang sit:sat
 sleep:slept speak:spoke spend:spent stand:stood swear:swore swim:swam take:took teach:taught tell:told
 think:thought throw:threw understand:understood wake:woke wear:wore win:won write:wrote forgive:forgave
+draw:drew build:built quit:quit shoot:shot lose:lost
 """.split())
 DOUBLE = {'plan', 'stop', 'shop', 'drop', 'chat', 'nod', 'beg', 'rob', 'hug', 'jog', 'admit', 'regret',
           'prefer', 'permit', 'ship'}
@@ -177,6 +178,58 @@ yok et:destroy
 yüz yüze gel:meet
 zarar ver:hurt
 ziyaret et:visit
+acı çek:suffer
+araba kullan:drive
+ateş et:shoot
+ayağa kalk:stand_up
+başarısız ol:fail
+balık tut:fish
+dalga geç:make_fun:_of
+dava et:sue
+ders çalış:study
+ders ver:teach
+dışarı çık:go_out
+dua et:pray
+el salla:wave
+el sıkış:shake_hands
+emekli ol:retire
+eve dön:go_home
+eve gel:come_home
+eve git:go_home
+evde kal:stay_home
+göz kırp:wink
+hamile kal:get_pregnant
+hareket et:move
+ihanet et:betray
+inşa et:build
+işe git:go_to_work
+işe yara:work
+içeri gel:come_in
+içeri gir:go_in
+kar yağ:snow
+kilo al:gain_weight
+kilo ver:lose_weight
+kulak ver:listen:_to
+okula git:go_to_school
+özür dile:apologize
+parti ver:throw_a_party
+rahatsız et:bother
+resim çiz:draw
+rüya gör:dream
+saygı duy:respect
+sigarayı bırak:quit_smoking
+tadını çıkar:enjoy_it
+teklif et:offer
+uzak dur:stay_away
+yas tut:mourn
+yatağa git:go_to_bed
+zevk al:enjoy
+ışığı aç:turn_on_the_light
+ışığı kapat:turn_off_the_light
+ışıkları aç:turn_on_the_lights
+ışıkları kapat:turn_off_the_lights
+televizyonu aç:turn_on_the_TV
+televizyonu kapat:turn_off_the_TV
 """
 
 existing = set()

@@ -495,6 +495,9 @@ def nominal_pass(pass_no):
                 chain = realize(stem, d_t + "|" + cop_t)
                 ying = cop_p + "0" + case + cop_k + "A" + ("?" if cop_t.startswith("mI") else "O") + "0"
                 add(chain, "N", ying, "DER" + case + "COP" + cop_k, d_g + ", " + cop_g, result="C")
+        # locative + "they are" (evdeler, okuldalar): the plural letters after
+        # a case ending can only be the person ending
+        add(realize(stem, "DA|lAr"), "N", "E0I1AO0", "LOCCOP1", "locative (in/at), are (3pl)", result="C")
         # plural + copula "-lerdi" and friends
         for tmpl, ying, gl in (("lArdI", "ES02AO0", "plural, were"), ("lArdIr", "ES01AO0", "plural, are")):
             add(realize(stem, tmpl), "N", ying, "PLCOP", gl, result="C")

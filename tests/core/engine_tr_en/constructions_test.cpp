@@ -191,6 +191,54 @@ TEST(TrConstructions, CountedNounsArePluralAndDemonstrativesAreDeterminers) {
     EXPECT_EQ(w[0].entry.ING, "these");
 }
 
+TEST(TrConstructions, SubjectOIsItWhenItsPredicateSpeaksOfAThing) {
+    auto store = DemoStore({"o;02EE..;;he;those;;;C000AO0;;", "pahalı;..VV..;;expensive;;;;0C;;",
+                            "yorgun;..VV..;;tired;;;;0C;;", "yalancı;..VV..;;liar;;;;0C;;",
+                            "hediye;..FF..;;gift;;;;11;;", "öğretmen;..FF..;;teacher;;;;11;;",
+                            "şarkıcı;..FF..;;vocalist;;;;11;;", "ol;..PP..;;be;was;;;;;",
+                            "bit;..PP..;;finish;finished;;;;;", "git;..PP..;;go;went;;;;;", "çal;..PP..;;steal;stole;;;;;",
+                            "için;..OO..;;for;;;;;;", "gibi;..OO..;;like;;;;;;",
+                            "Z+ti_;..<P..;;;;;;CG20AO0;PAST;",
+                            "Z+ındı_;..<P..;;;;;;CG20AO0;PASTPAS;", "Z+da_;..<F..;;;;;;00I0AO0;LOC;", "okul;..FF..;;school;;;;11;;",
+                            "WEeVV;..<>..;;*1 is *2;;;;;;", "WEeFF;..<>..;;*1 is *2;;;;;;",
+                            "WEePP;..<>..;;*1 *2;;;;;;"});
+    struct Case {
+        std::string text, subject;
+    } cases[] = {
+        {"O pahalı", "It"},    {"O yorgun", "He"},
+        // A noun of a person, an English or a Turkish noun of a trade.
+        {"O hediye", "It"},    {"O öğretmen", "He"},   {"O yalancı", "He"}, {"O şarkıcı", "He"},
+        // Someone is at a place.
+        {"O okulda", "He"},
+        // Events and the thing a passive verb speaks of.
+        {"O bitti", "It"},     {"O oldu", "It"},       {"O çalındı", "It"},
+        // Verbs of people.
+        {"O geldi", "He"},     {"O gitti", "He"},      {"O kitabı okudu", "He"},
+        // Postpositions: what it is for, but like whom he is.
+        {"O Ali için", "It"},   {"O Ali gibi", "He"},
+    };
+    for (auto& c : cases) {
+        TrEnEngine e(store);
+        std::string english = Translate(e, c.text);
+        EXPECT_EQ(english.substr(0, english.find(' ')), c.subject) << c.text << " -> " << english;
+    }
+}
+
+TEST(TrConstructions, ThingSubjectRewritesOnlyTheFirstHe) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"*He is expensive", "*It is expensive"},
+        {"he's broken", "it's broken"},
+        {"Is He safe ?", "Is It safe ?"},
+        {"he'll break", "it'll break"},
+        {"he said he came", "it said he came"},
+        // "her", "here" and "help" are other words.
+        {"help her here", "help her here"},
+    };
+    for (auto& c : cases) EXPECT_EQ(TrEnEngine::ThingSubject(c.in), c.out) << c.in;
+}
+
 TEST(TrConstructions, PostEditRescansFromTheFirstWordAfterAReplacement) {
     auto store = DemoStore({"x>>y;..??..;;z;;;;;;", "z>>w;..??..;;done;;;;;;"});
     TrEnEngine e(store);
