@@ -114,6 +114,12 @@ void TrEnEngine::JoinTrCompoundVerbs() {
             K2(i) = K2(i + 1);
             K3(i) = K3(i + 1);
             RemoveTrWord(i + 1);
+            // The article of the noun belongs to the joined verb (bir
+            // günlük tutar: keeps a diary; bir çığlık attı: screamed).
+            if (i > 1 && (W(i - 1) == "bir" || W(i - 1) == "Bir")) {
+                RemoveTrWord(i - 1);
+                --i;
+            }
             break;
         }
     }

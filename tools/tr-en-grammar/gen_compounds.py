@@ -21,10 +21,13 @@ hold:held keep:kept know:knew leave:left let:let lie:lied make:made mean:meant m
 put:put ride:rode run:ran say:said see:saw sell:sold send:sent set:set shake:shook sing:sang sit:sat
 sleep:slept speak:spoke spend:spent stand:stood swear:swore swim:swam take:took teach:taught tell:told
 think:thought throw:threw understand:understood wake:woke wear:wore win:won write:wrote forgive:forgave
-draw:drew build:built quit:quit shoot:shot lose:lost
+draw:drew build:built quit:quit shoot:shot lose:lost run:ran bet:bet lead:led hurt:hurt cost:cost
+hit:hit cut:cut shut:shut upset:upset begin:began forget:forgot hide:hid feed:fed bleed:bled rise:rose
+break:broke choose:chose freeze:froze steal:stole blow:blew grow:grew fly:flew lend:lent withdraw:withdrew
 """.split())
 DOUBLE = {'plan', 'stop', 'shop', 'drop', 'chat', 'nod', 'beg', 'rob', 'hug', 'jog', 'admit', 'regret',
-          'prefer', 'permit', 'ship'}
+          'prefer', 'permit', 'ship', 'skip', 'slap', 'grab', 'nap', 'clap', 'flip', 'step', 'ban',
+          'commit', 'control'}
 
 
 def past(eng):
@@ -232,6 +235,114 @@ televizyonu aç:turn_on_the_TV
 televizyonu kapat:turn_off_the_TV
 """
 
+# Light verbs with a noun that English says with one verb (satın al- buy,
+# istifra et- throw up, çığlık at- scream): every tense and person of the
+# light verb follows, so "satın almalıyım" is "I must buy".
+COMPOUNDS += """
+satın al:buy
+ödeme yap:pay
+kayak yap:ski
+paten yap:skate
+dalış yap:dive
+çığlık at:scream
+kahkaha at:laugh
+tokat at:slap
+çimdik at:pinch
+volta at:pace
+gol at:score
+mesaj at:text
+ıslık çal:whistle
+kapı çal:knock
+kapıyı çal:knock:_on_the_door
+panik yap:panic
+blöf yap:bluff
+diyet yap:diet
+resim yap:paint
+tezahürat yap:cheer
+dedikodu yap:gossip
+tadilat yap:remodel
+meditasyon yap:meditate
+antrenman yap:train
+yorum yap:comment
+iyilik yap:do_a_favor
+anlaşma yap:make_a_deal
+kahve yap:make_coffee
+çay yap:make_tea
+şekerleme yap:take_a_nap
+numara yap:pretend
+rol yap:pretend
+hız yap:speed
+gürültü yap:make_noise
+parti yap:party
+çıkış yap:check_out
+alıntı yap:quote
+ütü yap:iron
+yolculuk yap:travel
+yolculuk et:travel
+bulaşık yıka:do_the_dishes
+çamaşır yıka:do_the_laundry
+müdahale et:interfere
+ihlal et:violate
+terfi et:get_promoted
+hakaret et:insult
+gevezelik et:chatter
+berbat et:ruin
+firar et:escape
+öncülük et:lead
+talep et:demand
+takdir et:appreciate
+flört et:flirt
+motive et:motivate
+ümit et:hope
+anons et:announce
+rencide et:offend
+hediye et:give
+aldırış et:mind
+tahrik et:provoke
+küfür et:swear
+tanıklık et:testify
+şok et:shock
+israf et:waste
+idam et:execute
+rekabet et:compete
+iltifat et:compliment
+pes et:give_up
+istifra et:throw_up
+davet et:invite
+tercüme et:translate
+tasarruf et:save
+taklit et:imitate
+organize et:organize
+telaffuz et:pronounce
+iflas et:go_bankrupt
+şok ol:be_shocked
+kör ol:go_blind
+sağır ol:go_deaf
+sarhoş ol:get_drunk
+aday ol:run:_for
+mal ol:cost
+tatmin ol:be_satisfied
+acı ver:hurt
+heyecan ver:excite
+ilham ver:inspire
+tepki ver:react
+bilgi ver:inform
+ceza ver:punish
+poz ver:pose
+günlük tut:keep_a_diary
+oruç tut:fast
+nöbet tut:keep_watch
+not tut:take_notes
+tuzak kur:set_a_trap
+kenara çek:pull_over
+işten at:fire
+riske at:risk
+göze al:risk
+işe al:hire
+yardım al:get_help
+karar al:decide
+"""
+
 existing = set()
 for fn in glob.glob(os.path.join(OUT, '*.txt')):
     if fn.endswith(('lexicon-compound-verbs.txt', 'lexicon-extra.txt')):
@@ -242,6 +353,8 @@ for fn in glob.glob(os.path.join(OUT, '*.txt')):
 
 rows = {}
 for line in COMPOUNDS.strip().splitlines():
+    if not line.strip():
+        continue
     turkish, eng, *particle = line.split(':')
     words = turkish.split()
     if len(words) < 2:
