@@ -322,6 +322,53 @@ std::string TrEnEngine::TranslateTrToEn(std::string_view input) {
     return PostProcess(joined, record_numbers);
 }
 
+namespace {
+
+// English words that are capitalised only where they begin a sentence: a
+// pronoun or article carries the capital of the Turkish sentence's first
+// word wherever the word order puts it (Bunu değiştir: Change this).
+constexpr std::string_view kSmallWords[] = {
+    "A", "About", "Am", "An", "And", "Are", "Aren't", "At", "But", "By", "Can", "Can't", "Could", "Did",
+    "Didn't", "Do", "Does", "Doesn't", "Don't", "For", "From", "Had", "Has", "Have", "He", "He'll", "He's",
+    "Her", "Here", "Him", "His", "How", "In", "Is", "Isn't", "It", "It'll", "It's", "Its", "Me", "Mine",
+    "My", "No", "Not", "Of", "On", "Or", "Our", "Ours", "She", "She'll", "She's", "That", "That's", "The",
+    "Their", "Them", "There", "There's", "These", "They", "They're", "This", "Those", "To", "Too", "Us",
+    "Very", "Was", "Wasn't", "We", "We're", "Were", "What", "What's", "When", "Where", "Which", "Who",
+    "Whom", "Whose", "Why", "With", "Yes", "You", "You're", "Your", "Yours",
+};
+
+}  // namespace
+
+std::string TrEnEngine::SentenceCase(std::string_view text) {
+    // Words are cut at blanks; a word after . ? ! (or a line break) begins a
+    // sentence and keeps its capital.
+    std::string out(text);
+    bool sentence_start = true;
+    std::size_t k = 0;
+    while (k < out.size()) {
+        if (out[k] == ' ' || out[k] == '\r' || out[k] == '\n') {
+            if (out[k] != ' ') sentence_start = true;
+            ++k;
+            continue;
+        }
+        std::size_t end = k;
+        while (end < out.size() && out[end] != ' ' && out[end] != '\r' && out[end] != '\n') ++end;
+        std::size_t lead = k;
+        while (lead < end && (out[lead] == '"' || out[lead] == '(' || out[lead] == '\'')) ++lead;
+        std::size_t tail = end;
+        while (tail > lead && std::string_view(".,!?;:\")").find(out[tail - 1]) != std::string_view::npos) --tail;
+        std::string_view word(out.data() + lead, tail - lead);
+        bool quoted = lead > k;
+        if (!sentence_start && !quoted &&
+            std::find(std::begin(kSmallWords), std::end(kSmallWords), word) != std::end(kSmallWords))
+            out[lead] = static_cast<char>(out[lead] + 32);
+        char last = out[end - 1];
+        sentence_start = last == '.' || last == '?' || last == '!' || last == ':' || last == '"';
+        k = end;
+    }
+    return out;
+}
+
 std::string TrEnEngine::PostProcess(std::string t, bool record_numbers) const {
     t = " " + t + " ";
     t = ReplaceAll(t, "**", "*");
@@ -354,6 +401,9 @@ std::string TrEnEngine::PostProcess(std::string t, bool record_numbers) const {
         t = ReplaceAll(t, "* ", " ");
         std::replace(t.begin(), t.end(), '*', ' ');
         t = std::string(Trim(t));
+        t = SentenceCase(t);
+        // Words left out of a template leave runs of blanks: one blank stays.
+        while (Contains(t, "  ")) t = ReplaceAll(t, "  ", " ");
         // The sentence's closing mark is written against the last word
         // ("Keep warm." not "Keep warm ."): one blank before . ? ! is dropped
         // where the mark ends the text or a sentence.
@@ -431,6 +481,7 @@ std::string TrEnEngine::TranslateOnePiece(std::string_view piece_in) {
             CutTrWordSlots(0);
             LookupTrWords();
             JoinTrExpressions();
+            DropOpeningComma();
             AnalyseTrWords();
             AnalyseTrSuffixes();
             ChooseTrSubjectPronoun();

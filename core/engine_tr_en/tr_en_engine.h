@@ -110,6 +110,10 @@ public:
     /// sentence about a thing, after the pronoun rules of the post-edit, which
     /// are written for "he", have run.
     static std::string ThingSubject(std::string_view english);
+    /// A pronoun, article or auxiliary that stands inside a sentence of the
+    /// finished English is written small ("Change This." -> "Change this.");
+    /// the first word of each sentence and names keep their capitals.
+    static std::string SentenceCase(std::string_view english);
     std::string RunTrVerbTemplate(std::string_view key, std::size_t clause_start);
     std::string RunTrModuleTemplate(const TrEntry& module, std::size_t first_clause);
     std::string RunTrNounTemplate(std::size_t first_clause, std::size_t last_clause);
@@ -191,6 +195,11 @@ private:
     // expensive; O çalındı: it was stolen), "he" for people and for verbs
     // of people. Sets TrSubjectIt.
     void ChooseTrSubjectPronoun();
+    // A comma after a sentence-initial pronoun or interjection (O, aptaldır;
+    // Evet, biliyorum) only marks a pause: the comma word goes, so that the
+    // clause patterns see the pronoun next to its predicate. The module of
+    // an interjection writes its own comma.
+    void DropOpeningComma();
 
     // Generation helpers.
     std::string RunTrVerbTemplate(const TrEntry& verb, std::size_t first, std::size_t last);

@@ -1013,7 +1013,7 @@ void TrEnEngine::GenerateTrEnglish() {
 
     bool moved = false;
     while (TrClauseCount >= 1 && (code2(1) == "YY" || code2(1) == "N1")) {
-        if (TrClauseTable.at(1).ING != ",") TrOutputHead += TrClauseTable.at(1).ING + ",";
+        if (TrClauseTable.at(1).ING != ",") TrOutputHead += TrClauseTable.at(1).ING + ", ";
         RemoveClause(1);
         moved = true;
     }

@@ -816,6 +816,19 @@ void TrEnEngine::ChooseTrSubjectPronoun() {
     TrSubjectIt = thing;
 }
 
+void TrEnEngine::DropOpeningComma() {
+    if (TrWordCount < 3 || (W(2) != "n9" && W(2) != "*n9")) return;
+    static const std::string_view kOpeners[] = {"o",   "bu",  "şu"_cp,   "ben",     "sen",    "biz",
+                                                "siz", "onlar", "bunlar", "şunlar"_cp};
+    std::string first = W(1);
+    if (!first.empty() && first[0] == '*') first.erase(0, 1);
+    first = text::TurkishLowerCase(first);
+    char cls = At(E(1).EK, 3);
+    bool opener = cls == 'E' || cls == 'Y' ||
+                  std::find(std::begin(kOpeners), std::end(kOpeners), first) != std::end(kOpeners);
+    if (opener) RemoveTrWord(2);
+}
+
 std::string TrEnEngine::ThingSubject(std::string_view english) {
     std::vector<std::string> words = Words(english);
     for (std::string& w : words) {

@@ -412,6 +412,10 @@ for aux, neg in [('do', "don't"), ('does', "doesn't"), ('did', "didn't"), ('is',
     pe([aux, 'not'], neg, 'contraction')
     pe(['*' + aux.capitalize(), 'not'], '*' + neg.capitalize(), 'contraction')
 pe(['cannot'], "can't", 'contraction')
+# an optative whose verb entry already says "let's" (gidelim: Let's go)
+# after the module's own "let's"
+pe(["let's", "Let's"], "let's", 'optative written twice')
+pe(["Let's", "Let's"], "Let's", 'optative written twice')
 pe(['there_is_not'], "there isn't", 'contraction')
 pe(['*There_is_not'], "*There isn't", 'contraction')
 pe(['there_was_not'], "there wasn't", 'contraction')
@@ -515,12 +519,14 @@ def pron_rules():
                 ppe([star, person, pbe, engine_ing(v)], shown + ' ' + simple(v, rbe), note)
                 ppe([star, person, pbe, 'not', engine_ing(v)],
                    shown + (" doesn't " if rbe == 'is' else " don't ") + v, note)
-            if shown in ('I', 'you', 'we', 'they', 'he', 'she', 'it', 'that', 'this', 'there', 'who', 'what'):
+            # "this is" has no contraction ("this'll" and "this won't" do)
+            if shown in ('I', 'you', 'we', 'they', 'he', 'she', 'it', 'that', 'there', 'who', 'what'):
                 ppe([star, person, pbe], shown + CONTR[rbe], note)
-                ppe([star, person, 'will', 'not'], shown + " won't", note)
-                ppe([star, person, 'will'], shown + "'ll", note)
             else:
                 ppe([star, person, pbe], shown + ' ' + rbe, note)
+            if shown in ('I', 'you', 'we', 'they', 'he', 'she', 'it', 'that', 'this', 'there', 'who', 'what'):
+                ppe([star, person, 'will', 'not'], shown + " won't", note)
+                ppe([star, person, 'will'], shown + "'ll", note)
             ppe([star, person], shown, note)
             # progressive question: "are *You you are coming" -> "are you coming"
             ppe([pbe, star, person, pbe], pbe + ' ' + shown, note + ', question')

@@ -239,6 +239,26 @@ TEST(TrConstructions, ThingSubjectRewritesOnlyTheFirstHe) {
     for (auto& c : cases) EXPECT_EQ(TrEnEngine::ThingSubject(c.in), c.out) << c.in;
 }
 
+TEST(TrConstructions, SentenceCaseLowersFunctionWordsInsideASentenceOnly) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"Change This.", "Change this."},
+        {"Is He safe?", "Is he safe?"},
+        {"What's That?", "What's that?"},
+        // the first word of every sentence keeps its capital
+        {"He came. It rained!", "He came. It rained!"},
+        {"Hey, It's Tom.", "Hey, it's Tom."},
+        // names, I and words of no closed class keep theirs
+        {"Tom and I saw Mary", "Tom and I saw Mary"},
+        {"Please Wait", "Please Wait"},
+        // a quoted word may open a quotation
+        {"He said \"It rained\"", "He said \"It rained\""},
+        {"", ""},
+    };
+    for (auto& c : cases) EXPECT_EQ(TrEnEngine::SentenceCase(c.in), c.out) << c.in;
+}
+
 TEST(TrConstructions, PostEditRescansFromTheFirstWordAfterAReplacement) {
     auto store = DemoStore({"x>>y;..??..;;z;;;;;;", "z>>w;..??..;;done;;;;;;"});
     TrEnEngine e(store);
