@@ -18,11 +18,15 @@
 
 namespace zelmor::tr_en {
 
-/// What an aspect entry makes of a verb.
-enum class TrAspect { Unknown, State, Action };
+/// What an aspect entry makes of a verb: a state is never progressive; a
+/// habit (work, wear) is the simple present when the clause says more than
+/// the bare verb (bir bankada çalışıyor: he works at a bank) but stays
+/// progressive alone (Tom çalışıyor: Tom is working) and in the past.
+enum class TrAspect { Unknown, State, Habit, Action };
 
 inline TrAspect TrAspectFromText(std::string_view ing) {
     if (ing == "state") return TrAspect::State;
+    if (ing == "habit") return TrAspect::Habit;
     if (ing == "action") return TrAspect::Action;
     return TrAspect::Unknown;
 }

@@ -214,6 +214,14 @@ private:
     bool QuestionInverts(std::size_t c) const;
     std::string QuestionAux(std::size_t c) const;
     std::string ClauseText(std::size_t c) const;
+    // The verb code of clause c as the English verb agrees with its subject:
+    // a third person singular code after a plural subject (çocuklar
+    // oynuyor, Tom ve Mary geldi) reads as the third person plural.
+    std::string AgreedCode(std::size_t c) const;
+    // Marks the verb clauses whose subject is plural (TrPluralSubject) and
+    // reads a plural common noun that begins the sentence before a third
+    // person verb as its subject (Kuşlar uçar: birds fly).
+    void AgreeTrSubjects();
     std::string& ClauseCodeRef(std::size_t c) { return Katek.at(c); }
     std::string Comparison(std::size_t first, std::size_t second) const;
 
@@ -264,6 +272,7 @@ private:
     std::array<TrEntry, kCodeSlots> TrClauseTable;
     std::array<std::string, kCodeSlots> TrClauseCodes;
     std::array<std::string, kClauseExtras + 1> TrClauseExtras;
+    std::array<bool, kCodeSlots> TrPluralSubject{};  // per clause: see AgreedCode
     std::string TrClauseBoundaries;
 };
 

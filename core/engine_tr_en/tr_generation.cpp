@@ -276,7 +276,8 @@ std::string TrEnEngine::Comparison(std::size_t first, std::size_t second) const 
 // Verb-phrase builders
 
 std::string TrEnEngine::BeForm(std::size_t c, char tense, bool with_c0) const {
-    Code k{Katek.at(c)};
+    const std::string code = AgreedCode(c);
+    Code k{code};
     std::string key{k.person() ? k.person() : 'C', tense ? tense : '1'};
     if (key == "C0" && !with_c0) return {};
     for (const auto& f : kTrBeForms)
@@ -314,7 +315,8 @@ std::string TrEnEngine::HaveForm(std::size_t c, bool question_column) {
 }
 
 std::string TrEnEngine::QuestionDo(std::size_t c) const {
-    Code k{Katek.at(c)};
+    const std::string code = AgreedCode(c);
+    Code k{code};
     char a = k.aux();
     if (a == 'A') a = k.person() == 'C' ? 'C' : 'B';
     if (a == 'B') return "do";
@@ -324,7 +326,8 @@ std::string TrEnEngine::QuestionDo(std::size_t c) const {
 }
 
 std::string TrEnEngine::VerbPhrase(std::size_t c) {
-    Code k{K1(c)};
+    const std::string code = AgreedCode(c);
+    Code k{code};
     const TrEntry& cl = TrClauseTable.at(c);
     std::string verb = cl.ING;
     std::string neg = k.negative() ? "not " : "";
@@ -398,6 +401,18 @@ std::string TrEnEngine::QuestionAux(std::size_t c) const {
 }
 
 std::string TrEnEngine::ClauseText(std::size_t c) const { return TrClauseTable.at(c).ING; }
+
+std::string TrEnEngine::AgreedCode(std::size_t c) const {
+    std::string code = Katek.at(c);
+    if (!TrPluralSubject.at(c) || At(code, 1) != 'C') return code;
+    SetAt(code, 1, 'E');
+    // does/is/was/has: do/are/were/have; the -s form: the plain verb
+    static constexpr std::string_view singular = "CFHK", plural = "BEIJ";
+    if (std::size_t i = singular.find(At(code, 2)); At(code, 2) && i != std::string_view::npos)
+        SetAt(code, 2, plural[i]);
+    if (At(code, 4) == 'S') SetAt(code, 4, '0');
+    return code;
+}
 
 // ---------------------------------------------------------------------------
 // Module templates
@@ -544,7 +559,8 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
                 break;
             case 'D':
                 if (c) {
-                    Code k{K1(c)};
+                    const std::string code = AgreedCode(c);
+                    Code k{code};
                     std::string a = k.question() ? QuestionDo(c) : AuxWord(k.aux());
                     Append(out, a + (k.negative() && !k.question() ? " not" : ""));
                 }
@@ -805,7 +821,9 @@ void TrEnEngine::RemoveClause(std::size_t c) {
         K2(k) = K2(k + 1);
         K3(k) = K3(k + 1);
         TrClauseSuffix.at(k) = TrClauseSuffix.at(k + 1);
+        TrPluralSubject.at(k) = TrPluralSubject.at(k + 1);
     }
+    TrPluralSubject.at(TrClauseCount) = false;
     TrClauseTable.at(TrClauseCount).Clear();
     TrClauseCodes.at(TrClauseCount).clear();
     if (c < TrSentenceWords.size()) TrSentenceWords.erase(TrSentenceWords.begin() + static_cast<long>(c));
@@ -824,8 +842,55 @@ std::string TrEnEngine::ModuleText(std::size_t first, std::size_t last, const Tr
     return std::string(Trim(out));
 }
 
+void TrEnEngine::AgreeTrSubjects() {
+    TrPluralSubject.fill(false);
+    auto verb = [&](std::size_t c) { return At(TrClauseCodes.at(c), 1) == 'P' && !K1(c).empty(); };
+    // A noun or pronoun without a case ending (a name has no code).
+    auto nominative = [&](std::size_t c) {
+        char kind = At(TrClauseCodes.at(c), 1);
+        return (kind == 'F' || kind == 'E') && (K1(c).empty() || At(K1(c), 3) == '0');
+    };
+    std::size_t start = 1;
+    for (std::size_t c = 1; c <= TrClauseCount; ++c) {
+        if (!verb(c)) continue;
+        std::size_t from = start;
+        start = c + 1;  // the next verb's subject follows this verb
+        if (At(K1(c), 1) != 'C') continue;
+        // The subject leads the verb's clauses; adverbs, interjections and
+        // conjunctions may stand before it (kim kurabiyeler istiyor: the
+        // noun after "who" is the object).
+        std::size_t s = from;
+        while (s < c && Contains("DNY", std::string(1, At(TrClauseCodes.at(s), 1))) && !nominative(s)) ++s;
+        if (s >= c || !nominative(s)) continue;
+        // Tom ve Mary: two subjects joined by "and"
+        bool joined = s + 2 < c && ReplaceAll(TrClauseTable.at(s + 1).ING, " ", "") == "and" && nominative(s + 2);
+        bool plural = At(K1(s), 2) == 'S' || joined;
+        if (!plural) continue;
+        TrPluralSubject.at(c) = true;
+        if (At(TrClauseCodes.at(s), 1) == 'E') {
+            // onlar, hepimiz: the verb takes the person of the pronoun, which
+            // the module templates write as the subject (they, we); hepsi
+            // (all of it) keeps the third person singular.
+            char person = At(K1(s), 1);
+            if (person == 'D' || person == 'E') {
+                K1(c) = AgreedCode(c);
+                SetAt(K1(c), 1, person);
+            }
+            TrPluralSubject.at(c) = false;
+        } else if (TrClauseCodes.at(s) == "FO") {
+            // A plural noun at the head of the sentence before a verb of the
+            // third person is its subject, not the object of a dropped "it",
+            // and mostly generic (Kuşlar uçar: birds fly).
+            TrClauseCodes.at(s) = "FF";
+            std::string& english = TrClauseTable.at(s).ING;
+            if (StartsWith(english, "the ")) english.erase(0, 4);
+        }
+    }
+}
+
 void TrEnEngine::GenerateTrEnglish() {
     if (TrClauseCount == 0) return;
+    AgreeTrSubjects();
 
     // Tense and aspect: the verb codes of the clauses are rewritten before
     // any English is written (the "AS" entries of verb-aspect.txt).
@@ -865,6 +930,27 @@ void TrEnEngine::GenerateTrEnglish() {
         return TrAspect::Unknown;
     };
     auto verb_clause = [&](std::size_t c) { return At(TrClauseCodes.at(c), 1) == 'P' && !K1(c).empty(); };
+    // Whether a verb says more than its bare self: a clause other than the
+    // verb and its subject (a name, or a noun or pronoun without a case
+    // ending, before the verb).
+    auto has_complement = [&](std::size_t c) {
+        auto nominative = [&](std::size_t k) {
+            char kind = At(TrClauseCodes.at(k), 1);
+            return (kind == 'F' || kind == 'E') && (K1(k).empty() || At(K1(k), 3) == '0');
+        };
+        bool subject_seen = false;
+        for (std::size_t k = 1; k <= TrClauseCount; ++k) {
+            if (k == c || Trim(TrClauseTable.at(k).ING).empty()) continue;
+            if (k < c && nominative(k) && !subject_seen) {
+                subject_seen = true;
+                // Tom ve Mary: both names are the subject
+                if (k + 2 < c && Trim(TrClauseTable.at(k + 1).ING) == "and" && nominative(k + 2)) k += 2;
+                continue;
+            }
+            return true;
+        }
+        return false;
+    };
     // Words that change the tense of the next verb clause (at or after the
     // clause that holds them): a clause's words one by one and in pairs.
     struct Trigger {
@@ -903,7 +989,9 @@ void TrEnEngine::GenerateTrEnglish() {
         bool negative = k.negative();
         std::string adverb;
         if (IsTrProgressiveCode(code)) {
-            if (trigger_for(c, "habit", question, negative) || verb_aspect(c) == TrAspect::State)
+            TrAspect aspect = verb_aspect(c);
+            bool habit = aspect == TrAspect::Habit && At(code, 3) == '1' && has_complement(c);
+            if (trigger_for(c, "habit", question, negative) || aspect == TrAspect::State || habit)
                 code = TrSimpleFromProgressive(code);
         } else if (IsTrSimplePastCode(code)) {
             if (const Trigger* t = trigger_for(c, "perfect", question, negative)) {
@@ -933,6 +1021,11 @@ void TrEnEngine::GenerateTrEnglish() {
         if (StartsWith(past, "was_")) past = "been" + past.substr(3);  // was_stunned: been_stunned
         std::string part = TrParticiple(verb, past, irregular);
         cl.YAD = Cut((adverb.empty() ? "" : adverb + " ") + ReplaceAll(part, "_", " "), kYadMax);
+    }
+    if (Tracing()) {
+        std::string codes = Counter() + "0=codes";
+        for (std::size_t c = 1; c <= TrClauseCount; ++c) codes += " " + TrClauseCodes.at(c) + ":" + K1(c);
+        AddTraceSorted(TrTraceGeneration, codes);
     }
     auto code2 = [&](std::size_t c) { return Cut(TrClauseCodes.at(c) + "..", 2); };
     auto module_pattern = [&]() {
