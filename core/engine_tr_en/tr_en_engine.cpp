@@ -496,6 +496,7 @@ std::string TrEnEngine::TranslateOnePiece(std::string_view piece_in) {
             std::string r = ReplaceAll(TrSentenceResult, "_", " ");
             TrSentenceResult = std::string(Trim(PostEditTrEnglish(r)));
             if (TrSubjectIt) TrSentenceResult = ThingSubject(TrSentenceResult);
+            TrSentenceResult = PossessivePredicate(TrSentenceResult);
             if (TrImperative)
                 for (std::string_view you : {"*You ", "You ", "you "})
                     if (StartsWith(TrSentenceResult, you)) {

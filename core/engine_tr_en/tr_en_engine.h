@@ -114,6 +114,10 @@ public:
     /// finished English is written small ("Change This." -> "Change this.");
     /// the first word of each sentence and names keep their capitals.
     static std::string SentenceCase(std::string_view english);
+    /// A possessive that ends the sentence stands for its owner's thing: a
+    /// predicate (O benim: it's mine; Bu kitap senin: this book is yours).
+    /// "his" and "her" are left as they are: they also stand alone.
+    static std::string PossessivePredicate(std::string_view english);
     std::string RunTrVerbTemplate(std::string_view key, std::size_t clause_start);
     std::string RunTrModuleTemplate(const TrEntry& module, std::size_t first_clause);
     std::string RunTrNounTemplate(std::size_t first_clause, std::size_t last_clause);

@@ -1159,7 +1159,10 @@ void TrEnEngine::GenerateTrEnglish() {
             TrEntry e;
             if (LookupTrEntry(sub, 2)) {
                 DecodeTrEntry(Target::Last);
-                if (Mid(TrLastEntry.EK, 3, 4) == "<>") {
+                // "..<>.$": a module that only closes a sentence (a
+                // possessive as the predicate: bu kalem benim).
+                bool closes = At(TrLastEntry.EK, 6) != '$' || end == TrClauseCount;
+                if (Mid(TrLastEntry.EK, 3, 4) == "<>" && closes) {
                     m = {c, end, true, TrLastEntry, TrLastEntry.YAD.empty() ? code2(c) : Cut(TrLastEntry.YAD, 2)};
                     break;
                 }
@@ -1182,7 +1185,7 @@ void TrEnEngine::GenerateTrEnglish() {
             for (std::size_t k = c; k <= end; ++k) sub += code2(k);
             if (LookupTrEntry(sub, 2)) {
                 DecodeTrEntry(Target::Last);
-                if (Contains(TrLastEntry.EK, "<>")) {
+                if (Contains(TrLastEntry.EK, "<>") && (At(TrLastEntry.EK, 6) != '$' || end == TrClauseCount)) {
                     m.has_entry = true;
                     m.entry = TrLastEntry;
                 }

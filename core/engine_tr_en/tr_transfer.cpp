@@ -816,6 +816,26 @@ void TrEnEngine::ChooseTrSubjectPronoun() {
     TrSubjectIt = thing;
 }
 
+std::string TrEnEngine::PossessivePredicate(std::string_view english) {
+    std::vector<std::string> words = Words(english);
+    if (words.size() < 2) return std::string(english);
+    static const std::pair<std::string_view, std::string_view> kOwn[] = {
+        {"my", "mine"}, {"your", "yours"}, {"our", "ours"}, {"their", "theirs"}};
+    std::string& last = words.back();
+    std::size_t mark = (!last.empty() && last[0] == '*') ? 1 : 0;
+    std::string bare = text::AsciiLowerCase(last.substr(mark));
+    bool capital = mark < last.size() && last[mark] >= 'A' && last[mark] <= 'Z';
+    for (const auto& [det, own] : kOwn)
+        if (bare == det) {
+            std::string word(own);
+            if (capital) word[0] = static_cast<char>(word[0] - 32);
+            last = last.substr(0, mark) + word;
+        }
+    std::string out;
+    for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
 void TrEnEngine::DropOpeningComma() {
     if (TrWordCount < 3 || (W(2) != "n9" && W(2) != "*n9")) return;
     static const std::string_view kOpeners[] = {"o",   "bu",  "şu"_cp,   "ben",     "sen",    "biz",

@@ -137,7 +137,8 @@ HDR_W = """# Module templates: the English order of a run of clauses. The key is
 # the clause codes (rules-verb-templates.txt) in Turkish order; the longest
 # run of clauses with an entry becomes one module.
 # Fields: key;EK;KOD;ING;YAD;YED;DING;YING;YYING;YDEK
-#  EK    "..<>..": a module entry
+#  EK    "..<>..": a module entry; "..<>.$": one that is used only where its
+#        last clause ends the sentence
 #        A key ending in "HV" is tried first when the last clause is var/yok
 #        (have, there is/is not): the possession modules (Tom has a car)
 #  ING   the template: "*n" the English of clause n, "@Pn" the verb phrase of
@@ -259,6 +260,15 @@ W['WEEFF'] = rec('WEEFF', '..<>..', '@S12 *1 @Y2 *2', ydek='pronoun + noun, no v
 W['WEEEEFF'] = rec('WEEEEFF', '..<>..', '*1 @$D *2 *3', ding='is', ydek='this + my + noun')
 W['WFFEEFF'] = rec('WFFEEFF', '..<>..', '*1 @$D *2 *3', ding='is', ydek='name + my + noun')
 W['WEEEE'] = rec('WEEEE', '..<>..', '*1 @$D *2', ding='is', ydek='this + mine')
+# a possessive pronoun as the predicate of a noun or pronoun subject (bu
+# masa benim: this desk is mine; sen benimsin: you're mine); EP is the
+# possessive with a copula ending. The generation writes a sentence-final
+# my/your/our/their as mine/yours/ours/theirs. EK "..<>.$": only where the
+# possessive ends the sentence (Tom senin çocuğun mu is not "Tom is yours").
+for subj in ('EE', 'FF'):
+    for pred in ('EE', 'EP'):
+        W.setdefault('W' + subj + pred, rec('W' + subj + pred, '..<>.$', '*1 @$D *2', ding='is',
+                                            ydek='subject + possessive pronoun'))
 # kim (who) as the subject: who + verb + the other clauses as objects and
 # adverbs, whether they stand before or after kim in Turkish
 for n in range(1, 3):

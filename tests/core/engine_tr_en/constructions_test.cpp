@@ -259,6 +259,22 @@ TEST(TrConstructions, SentenceCaseLowersFunctionWordsInsideASentenceOnly) {
     for (auto& c : cases) EXPECT_EQ(TrEnEngine::SentenceCase(c.in), c.out) << c.in;
 }
 
+TEST(TrConstructions, PossessivePredicateOnlyAtTheEndOfTheSentence) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"It's my", "It's mine"},
+        {"this book is *Your", "this book is *Yours"},
+        {"the crime is our", "the crime is ours"},
+        {"my book is here", "my book is here"},
+        // his and her also stand alone; a lone word is no predicate
+        {"I saw her", "I saw her"},
+        {"his", "his"},
+        {"my", "my"},
+    };
+    for (auto& c : cases) EXPECT_EQ(TrEnEngine::PossessivePredicate(c.in), c.out) << c.in;
+}
+
 TEST(TrConstructions, PostEditRescansFromTheFirstWordAfterAReplacement) {
     auto store = DemoStore({"x>>y;..??..;;z;;;;;;", "z>>w;..??..;;done;;;;;;"});
     TrEnEngine e(store);

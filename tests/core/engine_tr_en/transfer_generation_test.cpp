@@ -139,7 +139,7 @@ TEST(TrGeneration, VerbTemplateElements) {
         {"!0t 0 !1B1", "the house came"},
         {"!G1 0", "coming house"},
         {"!G0 !1G", "housing coming"},
-        {"D 0 f", "am house my"},
+        {"D f 0", "am my house"},
         {"!1d", "gel"},
         {"!y0 0", "to house"},
         {"!\"", "extra"},
