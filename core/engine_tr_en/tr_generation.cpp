@@ -40,6 +40,7 @@ std::string AuxWord(char letter) {
 // negation (gelmeyebilir) is a possibility, "may", marked by tense 'M'.
 std::string ModalWord(Code k) {
     if (k.aux() == 'O' && k.tense() == 'M') return "may";
+    if (k.aux() == 'Q' && k.tense() == 'S') return "should";
     return AuxWord(k.aux());
 }
 
@@ -322,6 +323,7 @@ std::string TrEnEngine::QuestionDo(std::size_t c) const {
     if (a == 'B') return "do";
     if (a == 'C') return "does";
     if (a == 'G') return "did";
+    if (a >= 'M' && a <= 'R') return ModalWord(k);
     return AuxWord(a);
 }
 
@@ -348,7 +350,9 @@ std::string TrEnEngine::VerbPhrase(std::size_t c) {
     // past form (GenerateTrEnglish, tense and aspect).
     bool perfect = IsTrPerfectCode(K1(c));
     if (inverted) {
-        std::string v = perfect && !cl.YAD.empty() ? cl.YAD : verb;
+        bool participle = perfect || ((a >= 'M' && a <= 'R') && k.extra() == 'p');
+        std::string v = participle && !cl.YAD.empty() ? cl.YAD : verb;
+        if ((a >= 'M' && a <= 'R') && k.extra() == 'p') v = "have " + v;
         if (!cl.YED.empty() && cl.YED[0] == '_') v += " " + cl.YED.substr(1);
         return v;
     }
@@ -381,6 +385,13 @@ std::string TrEnEngine::VerbPhrase(std::size_t c) {
         if (!cl.YED.empty() && cl.YED[0] == '_') v += " " + cl.YED.substr(1);
         if (k.form() == 'S' && k.person() == 'C' && !k.negative() && k.extra() != 'h') v = ThirdPerson(v);
         return out + v;
+    }
+    if (a >= 'M' && a <= 'R' && k.extra() == 'p') {
+        // should have + participle (gitmeliydim: I should have gone)
+        std::string v = cl.YAD.empty() ? verb : cl.YAD;
+        if (!cl.YED.empty() && cl.YED[0] == '_') v += " " + cl.YED.substr(1);
+        if (k.negative()) return ModalWord(k) + " not have " + v;
+        return ModalWord(k) + "'ve " + v;  // should've
     }
     if (a >= 'M' && a <= 'R') return ModalWord(k) + " " + neg + (k.extra() == 'h' ? "have to " : "") + verb;
     return neg + verb;
@@ -561,7 +572,8 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
                 if (c) {
                     const std::string code = AgreedCode(c);
                     Code k{code};
-                    std::string a = k.question() ? QuestionDo(c) : AuxWord(k.aux());
+                    std::string a = k.question() ? QuestionDo(c)
+                                    : (k.aux() >= 'M' && k.aux() <= 'R') ? ModalWord(k) : AuxWord(k.aux());
                     Append(out, a + (k.negative() && !k.question() ? " not" : ""));
                 }
                 break;
@@ -1007,7 +1019,21 @@ void TrEnEngine::GenerateTrEnglish() {
                 else if (!t->entry.YING.empty() && t->entry.YING != "-") word.ING = t->entry.YING;
             }
         }
-        if (!IsTrPerfectCode(code)) continue;
+        // -mAlI: "should" in a question (gitmeli miyim: should I go; ne
+        // yemeliyim: what should I eat), "should have" + participle in the
+        // past (gitmeliydim: I should have gone); a statement keeps "must".
+        std::string construction = K2(c);
+        bool necessity_past = At(code, 2) == 'G' && At(code, 3) == '2' && At(code, 7) == 'h' &&
+                              StartsWith(construction, "NECP");
+        if (At(code, 2) == 'Q' && StartsWith(construction, "NEC") && question) SetAt(code, 3, 'S');
+        if (!necessity_past && !IsTrPerfectCode(code)) continue;
+        if (necessity_past) {
+            // the modules know the clause as a verb with a tense (PP)
+            if (TrClauseCodes.at(c) == "P6") TrClauseCodes.at(c) = "PP";
+            SetAt(code, 2, 'Q');
+            SetAt(code, 3, 'S');
+            SetAt(code, 7, 'p');
+        }
         // have/has/had + participle: the participle (after the adverb) takes
         // the place of the past form, where VerbPhrase finds it.
         TrEntry& cl = TrClauseTable.at(c);

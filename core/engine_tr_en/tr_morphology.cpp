@@ -529,6 +529,15 @@ void TrEnEngine::MustConstruction() {
         if (n + 2 <= TrWordCount && E(n + 2).key == "kal" && At(E(n + 2).EK, 3) == 'P') {
             code = K1(n + 2);
             drop = 2;
+        } else if (n + 2 <= TrWordCount && W(n + 1) == "zorunda" && StartsWith(E(n + 2).key, "değil"_cp)) {
+            // zorunda değilsin: you don't have to; değildim: I didn't have to
+            const std::string& cop = K1(n + 2);
+            char person = At(cop, 1) >= 'A' && At(cop, 1) <= 'E' ? At(cop, 1) : 'C';
+            bool past = At(cop, 3) == '2';  // değildim: A020BO0
+            code = std::string(1, person) + (past ? "G2" : (person == 'C' ? "C1" : "B1")) + (past ? '0' : person == 'C' ? 'S' : '0');
+            code += 'B';
+            code += At(cop, 6) == '?' ? '?' : 'O';
+            drop = 2;
         } else {
             const std::string& cop = K1(n + 1);
             char person = At(cop, 1) >= 'A' && At(cop, 1) <= 'E' ? At(cop, 1) : 'C';
