@@ -106,6 +106,11 @@ void TrEnEngine::JoinTrCompoundVerbs() {
         for (const std::string& v : stems(stem)) {
             std::string key = W(i) + "_" + v;
             if (key.size() >= kKeyMax || !LookupTrEntry(key, 1)) continue;
+            // a noun compound with a verb's letters (diş ağrı: toothache,
+            // before ağrıyor: hurts) is not a compound verb
+            DecodeTrEntry(Target::Last);
+            if (At(TrLastEntry.EK, 3) != 'P') continue;
+            LookupTrEntry(key, 1);
             DecodeTrEntry(Target::Slot, i);
             W(i) = Cut(W(i) + "_" + W(i + 1), kSlotMax);
             S(i) = key;

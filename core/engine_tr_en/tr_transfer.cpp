@@ -231,7 +231,38 @@ void TrEnEngine::JoinTrExpressions() {
             ++c;
         }
     }
-    // Compound scan: two to four words joined by "_" form one word.
+    // Compound scan: two to four words joined by "_" form one word. The
+    // last word may carry endings (kız kardeşim, öğle yemeğinde, hayal
+    // kırıklığına uğrattı): the words are joined when a key covers the
+    // earlier words and part of the last one and the rest of the last word
+    // is a suffix chain that the key's class takes, so the analyser finds
+    // the compound as the stem of the joined word.
+    auto inflected_compound = [&](const std::string& joined, std::size_t min_stem) {
+        for (std::size_t k = joined.size() - 1; k >= min_stem; --k) {
+            if (!LookupTrEntry(joined.substr(0, k), 1)) continue;
+            DecodeTrEntry(Target::Last);
+            char cls = At(TrLastEntry.EK, 3);
+            if (cls != 'F' && cls != 'P') continue;
+            std::string pair{cls, Letter(At(TrLastEntry.EK, 4))};
+            if (!LookupTrEntry(joined.substr(k) + "_", 3)) continue;
+            DecodeTrEntry(Target::Suffix);
+            pair += Letter(At(TrSuffixEntry.EK, 3));
+            pair += Letter(At(TrSuffixEntry.EK, 4));
+            char r5 = At(TrSuffixEntry.EK, 5);
+            if (r5 == 'F' || r5 == 'P') pair += r5;
+            // a verbal ending after a noun (diş ağrıyor: the tooth hurts) or
+            // a nominal one after a verb needs the key's other sense
+            std::string stem = joined.substr(0, k);
+            if (pair == "FF<P" || pair == "F1<P" || pair == "VV<P") {
+                if (LookupTrEntry(stem + "*", 1)) return true;
+            } else if (pair == "PP<F") {
+                if (LookupTrEntry(stem + "(F)", 1)) return true;
+            } else if (InCommaList(kTrSuffixPairs, pair)) {
+                return true;
+            }
+        }
+        return false;
+    };
     {
         const int limit = 5 * static_cast<int>(TrWordCount + 2) * 2;
         int counter = 1;
@@ -248,7 +279,9 @@ void TrEnEngine::JoinTrExpressions() {
                 key += "_" + W(c + k);
                 words += " " + W(c + k);
             }
-            if (LookupTrEntry(key, 1) && ReplaceFirstWords(current, words, key)) {
+            std::size_t min_stem = key.size() - W(c + w).size() + 2;
+            if ((LookupTrEntry(key, 1) || (W(c + w).size() > 2 && inflected_compound(key, min_stem))) &&
+                ReplaceFirstWords(current, words, key)) {
                 recut(2);
                 if (c != TrWordCount) c = 1;
             }

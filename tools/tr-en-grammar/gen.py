@@ -893,4 +893,36 @@ for unit in ('second', 'minute', 'hour', 'day', 'week', 'month', 'year', 'moment
     pe(['before', unit + 's'], unit + 's ago', 'time span + önce: ago')
 pe(['before', 'long', 'time'], 'a long time ago', 'time span + önce: ago')
 pe(['before', 'a', 'long', 'time'], 'a long time ago', 'time span + önce: ago')
+# Word senses that the object decides. sev- is "love" with a person (Seni
+# seviyorum: I love you, Tom'u seviyor: she loves Tom) but "like" with a
+# thing, an activity or a place (Kahveyi severim: I like coffee, Yüzmeyi
+# severim: I like to swim, Onu burada seviyorum: I like it here; onu and
+# onları are a thing as often as a person: like him, like them). konuş- is
+# "talk", but "speak" with a language (Fransızca konuşur: he speaks French).
+THING_OBJ = {'the', 'a', 'an', 'this', 'that', 'these', 'those', 'it', 'to', 'my', 'your', 'his', 'its', 'our',
+             'their', 'all', 'every', 'some', 'both', 'each', 'here', 'there', 'him', 'them'}
+for f in entries('lexicon-nouns.txt'):
+    eng, ying = f[3], f[7]
+    if not re.fullmatch(r"[a-z][a-z_]*", eng):
+        continue
+    THING_OBJ.add(eng)
+    if ying[:1] in ('1', '2'):
+        THING_OBJ.add(eng + ('s' if ying[0] == '1' else 'es'))
+PERSONS = {'man', 'woman', 'men', 'women', 'boy', 'girl', 'boys', 'girls', 'wife', 'husband', 'mother', 'father',
+           'son', 'daughter', 'sister', 'brother', 'sisters', 'brothers', 'friend', 'friends', 'kid', 'kids',
+           'child', 'children', 'family', 'parents', 'people', 'person', 'baby', 'mom', 'dad', 'boyfriend',
+           'girlfriend', 'grandmother', 'grandfather', 'teacher', 'neighbor', 'neighbors', 'wives'}
+for love, like in (('love', 'like'), ('loves', 'likes'), ('loved', 'liked'), ('loving', 'liking')):
+    for o in sorted(THING_OBJ - PERSONS):
+        pe([love, o], like + ' ' + o, 'sev-: like a thing')
+LANGUAGES = set()
+for f in entries('lexicon-nouns.txt'):
+    if re.search(r"(ca|ce|ça|çe)$", f[0]) and re.fullmatch(r"[A-Z][a-z]+", f[3]):
+        LANGUAGES.add(f[3])
+for talk, speak in (('talk', 'speak'), ('talks', 'speaks'), ('talked', 'spoke'), ('talking', 'speaking')):
+    for cap in (False, True):
+        k, r = (('*' + talk.capitalize(), '*' + speak.capitalize()) if cap else (talk, speak))
+        for lang in sorted(LANGUAGES):
+            pe([k, lang], r + ' ' + lang, 'konuş-: speak a language')
+            pe([k, '*' + lang], r + ' ' + lang, 'konuş-: speak a language')
 write('rules-postedit.txt', HDR_P, list(P.values()))

@@ -228,7 +228,9 @@ def main():
         base = key[:-3] if key.endswith("(F)") else key
         mark = "(F)" if key.endswith("(F)") else ""
         keys = [(key, e["note"])]
-        if "_" not in key:
+        # a compound noun (öğle_yemek, hayal_kırıklık) changes its last word
+        # like a simple noun: öğle yemeğim, hayal kırıklığına
+        if "_" not in key or cls == "n":
             for alt in alternations(base, cls, flags_of.get(base, "")):
                 note = "stem of " + base + " before a vowel-initial suffix"
                 vstem = re.sub(r"(eceğ|acağ)$", "", alt)
