@@ -100,6 +100,11 @@ void TrEnEngine::JoinTrCompoundVerbs() {
         out.push_back(s + "a");
         return out;
     };
+    // A compound verb the compound scan already joined with its ending
+    // (günlük_tutar) takes the article before it in the same way.
+    for (std::size_t i = 2; i <= TrWordCount; ++i)
+        if (Contains(W(i), "_") && At(E(i).EK, 3) == 'P' && (W(i - 1) == "bir" || W(i - 1) == "Bir"))
+            RemoveTrWord(--i);
     for (std::size_t i = 1; i < TrWordCount; ++i) {
         if (W(i).empty() || W(i)[0] == '*' || Contains(W(i), "_") || At(E(i + 1).EK, 3) != 'P') continue;
         std::string stem = S(i + 1).empty() ? E(i + 1).key : S(i + 1);
