@@ -834,6 +834,42 @@ for f in entries('lexicon-adjectives.txt'):
     better = f[4] if comp == 'A' and f[4] else comparative(adj)
     pe(['more', adj], better, 'comparative')
     pe(['*More', adj], '*' + better.capitalize(), 'comparative')
+# en + adjective: the English superlative with "the" (en iyi: the best, en
+# büyük ev: the biggest house). Only adjectives that take -er/-est; the
+# longer ones keep "most" as generated.
+IRREGULAR_SUPERLATIVE = {'better': 'best', 'worse': 'worst', 'farther': 'farthest',
+                         'further': 'furthest', 'less': 'least', 'more': 'most'}
+for f in entries('lexicon-adjectives.txt'):
+    adj, comp = f[3], f[7][1:2]
+    if not re.fullmatch(r"[a-z]+", adj) or comp not in ('A', 'B'):
+        continue
+    better = f[4] if comp == 'A' and f[4] else comparative(adj)
+    best = IRREGULAR_SUPERLATIVE.get(better, better[:-2] + 'est' if better.endswith('er') else '')
+    if not best:
+        continue
+    pe(['the', 'most', adj], 'the ' + best, 'superlative')
+    pe(['*The', 'most', adj], '*The ' + best, 'superlative')
+    pe(['most', adj], 'the ' + best, 'superlative')
+    pe(['*Most', adj], '*The ' + best, 'superlative')
+# kimse / hiç kimse as the subject of a negative verb: English puts the
+# negation into the subject (Kimse gelmedi: Nobody came, not "Anyone didn't
+# come").
+for aux, pos in (("can't", 'can'), ("won't", 'will'), ("isn't", 'is'), ("wasn't", 'was'),
+                 ("couldn't", 'could'), ("shouldn't", 'should'), ("hasn't", 'has')):
+    for neg in ([aux], [pos, 'not']):
+        pe(['*Anyone', 'it*'] + neg, '*Nobody ' + pos, 'negative subject')
+        pe(['*Anyone'] + neg, '*Nobody ' + pos, 'negative subject')
+        pe(['anyone'] + neg, 'nobody ' + pos, 'negative subject')
+for f in entries('lexicon-verbs.txt'):
+    v = f[3]
+    if not re.fullmatch(r"[a-z]+", v) or 'wordnet' in f[9]:
+        continue
+    past = f[4] if re.fullmatch(r"[a-z]+", f[4]) else past_of(v)
+    for neg, form in ((['did', 'not'], past), (['does', 'not'], third(v))):
+        # the verb's own "it*" subject stands after kimse until a shorter
+        # rule drops it; the scan tries the longest keys first
+        pe(['*Anyone', 'it*'] + neg + [v], '*Nobody ' + form, 'negative subject')
+        pe(['*Anyone'] + neg + [v], '*Nobody ' + form, 'negative subject')
 for very in ('too', 'very', 'much'):
     pe(['more', very], 'more', 'daha çok: more')
     pe(['*More', very], '*More', 'daha çok: more')
