@@ -228,6 +228,11 @@ private:
     void AgreeTrSubjects();
     std::string& ClauseCodeRef(std::size_t c) { return Katek.at(c); }
     std::string Comparison(std::size_t first, std::size_t second) const;
+    // The module template of a run of clauses that has no "W" entry, built
+    // from its clause codes the way the module generator builds the entries:
+    // subject, verb phrase, objects, adverbials. False when the run has no
+    // single predicate at its end or holds a clause of another kind.
+    bool ShapeModule(std::size_t first, std::size_t last, TrEntry& module);
 
     const store::DictionaryStore& store_;
     TrEnUi* ui_;

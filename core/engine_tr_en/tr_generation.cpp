@@ -279,7 +279,11 @@ std::string TrEnEngine::Comparison(std::size_t first, std::size_t second) const 
 std::string TrEnEngine::BeForm(std::size_t c, char tense, bool with_c0) const {
     const std::string code = AgreedCode(c);
     Code k{code};
-    std::string key{k.person() ? k.person() : 'C', tense ? tense : '1'};
+    char person = k.person() ? k.person() : 'C';
+    // The copula of a predicate (@Y) always has a person: a subject without
+    // a person ending (kimse, herkes) is the third person.
+    if (with_c0 && (person < 'A' || person > 'E')) person = 'C';
+    std::string key{person, tense ? tense : '1'};
     if (key == "C0" && !with_c0) return {};
     for (const auto& f : kTrBeForms)
         if (f.key == key) return std::string(f.word) + (k.negative() ? " not" : "");
@@ -776,6 +780,227 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
     return std::string(Trim(out));
 }
 
+namespace {
+
+// English of a clause for the shape rules: lower case, no marks, spaces.
+std::string PlainEnglish(std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), '*'), s.end());
+    std::replace(s.begin(), s.end(), '_', ' ');
+    return text::AsciiLowerCase(std::string(Trim(s)));
+}
+
+// Possessive determiners and the person of their owner.
+char OwnerPerson(const std::string& english) {
+    static const std::pair<std::string_view, char> kOwners[] = {
+        {"my", 'A'}, {"your", 'B'}, {"his", 'C'}, {"her", 'C'}, {"its", 'C'}, {"our", 'D'}, {"their", 'E'}};
+    for (const auto& [w, p] : kOwners)
+        if (english == w) return p;
+    return '\0';
+}
+
+// Adverbs of frequency, degree and focus stand before the main verb and
+// after be (I still need help, I'm always tired); others (now, here, again,
+// today) close the sentence.
+bool MidAdverb(const std::string& english) {
+    static const std::string_view kMid[] = {
+        "almost",   "already", "also",    "always",    "completely", "definitely", "even",  "finally",
+        "generally", "hardly", "just",    "never",     "nearly",     "often",      "only",  "probably",
+        "rarely",   "really",  "seldom",  "sometimes", "still",      "surely",     "usually", "frequently",
+        "actually", "simply",  "suddenly"};
+    return std::find(std::begin(kMid), std::end(kMid), english) != std::end(kMid);
+}
+
+}  // namespace
+
+bool TrEnEngine::ShapeModule(std::size_t first, std::size_t last, TrEntry& module) {
+    if (last < first + 1 || last - first + 1 > 9) return false;
+    const std::size_t n = last - first + 1;
+    std::vector<std::string> codes, english;
+    for (std::size_t c = first; c <= last; ++c) {
+        codes.push_back(Cut(TrClauseCodes.at(c) + "..", 2));
+        english.push_back(PlainEnglish(TrClauseTable.at(c).ING));
+        // A comma inside the run: the pieces are clauses of their own.
+        if (english.back() == "n9" || TrClauseTable.at(c).key == "*,") return false;
+    }
+    auto code = [&](std::size_t i) -> const std::string& { return codes[i - 1]; };
+    auto eng = [&](std::size_t i) -> const std::string& { return english[i - 1]; };
+    auto in = [](const std::string& c, std::initializer_list<std::string_view> set) {
+        return std::find(set.begin(), set.end(), c) != set.end();
+    };
+    auto object_code = [&](const std::string& c) { return in(c, {"FE", "FF", "EE", "FO"}); };
+    auto adverbial_code = [&](const std::string& c) {
+        return in(c, {"FG", "FI", "FJ", "FN", "FZ", "DD", "VV", "FQ"});
+    };
+    // mi after a predicate with değil asks the question (açık değil mi:
+    // isn't it open); its person is the subject's.
+    const bool question = n >= 2 && code(n) == "T?" && code(n - 1) == "VB";
+    const std::size_t v = question ? n - 1 : n;  // the predicate, 1-based in the run
+    const std::string pred = code(v);
+    const bool verb = in(pred, {"PP", "P0", "HN"});
+    const bool copula = in(pred, {"VT", "VB"});
+    const bool nominal = !verb && !copula;
+    if (nominal && (!in(pred, {"FF", "VV", "EE"}) || n > 4)) return false;
+    const std::size_t before = v - 1;
+
+    // Groups of clauses before the predicate: bir or a number, a possessive
+    // and hiç (hiç kimse) go with the noun phrase after them.
+    struct Group {
+        std::vector<std::size_t> clauses;
+        std::size_t head;
+    };
+    auto owner = [&](std::size_t i) { return code(i) == "EE" && OwnerPerson(eng(i)) != '\0'; };
+    auto glues = [&](std::size_t i) {
+        return code(i) == "XX" || owner(i) || code(i) == "FK" || (code(i) == "DD" && eng(i) == "ever");
+    };
+    std::vector<Group> groups;
+    std::string lead;  // bir before the predicate: its article (Tom bir öğretmen)
+    for (std::size_t i = 1; i <= before; ++i) {
+        Group g{{}, i};
+        std::size_t h = i;
+        while (h <= before && glues(h)) {
+            g.clauses.push_back(h);
+            ++h;
+        }
+        if (h > before) {
+            // The glued words reach the predicate: only bir may (bir hasta
+            // değilim, Tom bir öğretmen).
+            if (g.clauses.size() == 1 && code(g.clauses[0]) == "XX" && (nominal || copula) && i == before) {
+                lead = eng(i);
+                break;
+            }
+            // A possessive owner of a need (onun sana ihtiyacı var) is its
+            // subject.
+            if (!(pred == "HN" && g.clauses.size() == 1 && owner(g.clauses[0]))) return false;
+            g.head = g.clauses[0];
+            groups.push_back(g);
+            break;
+        }
+        const std::string& c = code(h);
+        if (!object_code(c) && !adverbial_code(c)) return false;
+        if (c == "FO" && h != 1) return false;
+        if (!g.clauses.empty() && !(c[0] == 'F' || c == "EE")) return false;
+        g.clauses.push_back(h);
+        g.head = h;
+        groups.push_back(g);
+        i = h;
+    }
+
+    // The subject: the first group, when it is a pronoun or a noun phrase in
+    // the nominative; a bare noun (FO) before a verb is the object of a
+    // dropped subject unless another object follows.
+    bool has_subject = false, pronoun = false;
+    char owner_person = '\0';
+    if (!groups.empty() && pred != "P0") {
+        const Group& g = groups[0];
+        const std::string& c = code(g.head);
+        bool other_object = false;
+        for (std::size_t k = 1; k < groups.size(); ++k) other_object = other_object || object_code(code(groups[k].head));
+        if (pred == "HN" && owner(g.head)) {
+            has_subject = true;
+            owner_person = OwnerPerson(eng(g.head));
+        } else if (c == "EE" || c == "FF") {
+            has_subject = true;
+            pronoun = g.clauses.size() == 1 && c == "EE";
+        } else if (c == "FO") {
+            has_subject = g.clauses.size() > 1 || other_object || !verb;
+        } else if (c == "FE" && !verb && g.clauses.size() > 1 && owner(g.clauses[0])) {
+            // An owner and the possessed noun before a predicate (onun
+            // gözleri kırmızı: his eyes are red) are the subject.
+            has_subject = true;
+        }
+    }
+    if (nominal && !has_subject) return false;
+
+    std::string subject;
+    if (has_subject)
+        for (std::size_t k : groups[0].clauses) subject += " *" + std::to_string(k);
+    std::string& predicate_code = K1(first + v - 1);
+    std::vector<std::pair<std::size_t, std::string>> rewrites;  // clause, new English
+    if (has_subject && code(groups[0].head) == "FE") {
+        const std::string& e = TrClauseTable.at(first + groups[0].head - 1).ING;
+        if (StartsWith(e, "the ")) rewrites.emplace_back(groups[0].head, e.substr(4));
+    }
+
+    // The other groups: objects, then adverbials, then postposition phrases;
+    // adverbs of frequency and degree before the verb.
+    std::vector<std::string> objects, adverbials, postpositions, mid;
+    for (std::size_t k = has_subject ? 1 : 0; k < groups.size(); ++k) {
+        const Group& g = groups[k];
+        const std::string& c = code(g.head);
+        std::string text;
+        for (std::size_t i : g.clauses)
+            text += (text.empty() ? "" : " ") + (i == g.head && c == "FO" ? "@F" + std::to_string(i) + "t"
+                                                                             : "*" + std::to_string(i));
+        if (object_code(c)) {
+            objects.push_back(text);
+        } else if (c == "FQ") {
+            postpositions.push_back(text);
+        } else if (c == "DD" && g.clauses.size() == 1 && (MidAdverb(eng(g.head)) || (copula && k + 1 == groups.size()))) {
+            mid.push_back(text);
+        } else if (c == "VV" && copula && k + 1 == groups.size()) {
+            mid.push_back(text);  // yeni evliydik: we were newly married
+        } else {
+            adverbials.push_back(text);
+        }
+    }
+    std::string rest;
+    for (auto* list : {&objects, &adverbials, &postpositions})
+        for (const auto& t : *list) rest += " " + t;
+    std::string middle;
+    for (const auto& t : mid) middle += " " + t;
+
+    const std::string V = std::to_string(v);
+    std::string t;
+    if (verb) {
+        if (owner_person) t = "@z" + V + " @A=" + V + " @P" + V + rest;
+        else if (pronoun) t = "@z" + V + " *1 @A=" + V + middle + " @P" + V + rest + " @A=" + V + " *1";
+        else if (has_subject) t = "@z" + V + subject + middle + " @P" + V + rest;
+        else if (pred == "P0") t = std::string(Trim(middle)) + " *" + V + rest;
+        else t = "@z" + V + " @A=" + V + middle + " @P" + V + rest;
+    } else {
+        // The adverbs before the predicate go into its English, after the
+        // copula (I'm always tired, I'm not very hungry).
+        std::string pre;
+        for (std::size_t k = has_subject ? 1 : 0; k < groups.size(); ++k) {
+            const Group& g = groups[k];
+            for (const auto& m : mid)
+                if (m == "*" + std::to_string(g.head)) pre += std::string(TrClauseTable.at(first + g.head - 1).ING) + " ";
+        }
+        if (!lead.empty()) pre += lead + " ";
+        if (!pre.empty()) rewrites.emplace_back(v, pre + TrClauseTable.at(first + v - 1).ING);
+        for (std::size_t k = has_subject ? 1 : 0; k < groups.size(); ++k)
+            for (const auto& m : mid)
+                if (m == "*" + std::to_string(groups[k].head)) rewrites.emplace_back(groups[k].head, "");
+        if (pred == "VT") {
+            if (pronoun) t = "@S1" + V + " @B" + V + " *1 @F" + V + rest;
+            else if (has_subject) t = "@B" + V + subject + " @F" + V + rest;
+            else t = "@B" + V + " @A=" + V + " @F" + V + rest;
+        } else if (pred == "VB" && question) {
+            const std::string Q = std::to_string(v + 1);
+            if (pronoun) t = "@S1" + V + " @Y" + V + " *1 *" + V + rest;
+            else if (has_subject) t = "@Y" + V + subject + " *" + V + rest;
+            else t = "@S" + Q + V + " @Y" + V + " @A=" + V + " *" + V + rest;
+        } else if (pred == "VB") {
+            if (pronoun) t = "@S1" + V + " *1 @Y" + V + " *" + V + rest;
+            else if (has_subject) t = std::string(Trim(subject)) + " @Y" + V + " *" + V + rest;
+            else t = "@A=" + V + " @Y" + V + " *" + V + rest;
+        } else {
+            // No verb and no copula ending: the last noun phrase or adjective
+            // is the predicate (Tom bir öğretmen: Tom is a teacher).
+            t = std::string(Trim(subject)) + " @$D" + rest + " *" + V;
+            module.DING = "is";
+        }
+    }
+    // The shape holds: the clause texts and codes it relies on are set.
+    for (const auto& [k, text] : rewrites) TrClauseTable.at(first + k - 1).ING = Cut(text, kIngMax);
+    if (owner_person) SetAt(predicate_code, 1, owner_person);
+    module.key = "W";
+    for (const auto& c : codes) module.key += c;
+    module.EK = "..<>..";
+    module.ING = std::string(Trim(t));
+    return true;
+}
+
 std::string TrEnEngine::RunTrNounTemplate(std::size_t first, std::size_t last) {
     std::string key = "Z";
     std::string turkish;
@@ -904,6 +1129,85 @@ void TrEnEngine::GenerateTrEnglish() {
     if (TrClauseCount == 0) return;
     AgreeTrSubjects();
 
+    // Negative concord: Turkish negates the verb after kimse, hiçbir şey,
+    // asla; English puts the negation into the pronoun or the adverb
+    // (Kimse gelmedi: nobody came; Asla pes etme: never give up; Hiçbir şey
+    // görmedim: I didn't see anything). çok with a verb is "a lot" (Çok
+    // konuşurum: I talk a lot).
+    {
+        auto ccode = [&](std::size_t c) { return Cut(TrClauseCodes.at(c) + "..", 2); };
+        std::size_t pred = 0;
+        for (std::size_t c = TrClauseCount; c >= 1 && !pred; --c) {
+            std::string k = ccode(c);
+            if (k == "T?" && c == TrClauseCount) continue;
+            if (k[0] == 'P' || k == "VT" || k == "VB" || k == "HN") pred = c;
+            else break;
+        }
+        if (pred) {
+            std::string& code = K1(pred);
+            bool question = At(code, 6) == '?' || TrQuestionMark;
+            bool verb = ccode(pred)[0] == 'P' || ccode(pred) == "HN";
+            auto key = [&](std::size_t c) { return Unstarred(text::TurkishLowerCase(TrClauseTable.at(c).key)); };
+            auto set = [&](std::size_t c, std::string english) {
+                std::string& ing = TrClauseTable.at(c).ING;
+                if (!ing.empty() && ing[0] == '*' && !english.empty()) {
+                    english[0] = static_cast<char>(english[0] - 32);
+                    english = "*" + english;
+                }
+                ing = english;
+            };
+            for (std::size_t c = 1; c < pred; ++c) {
+                bool negative = At(code, 5) == 'B';
+                std::string k = key(c);
+                // the subject: first, or after hiç (hiç kimse), before a
+                // verb of the third person; else the object (kimseyi
+                // görmedim: I didn't see anyone)
+                bool pronoun = (ccode(c) == "EE" || ccode(c) == "E2") && (k == "kimse" || k == "hiçbir_şey"_cp);
+                bool first = c == 1 || (c == 2 && key(1) == "hiç"_cp);
+                bool third = At(code, 1) != 'A' && At(code, 1) != 'B' && At(code, 1) != 'D';
+                if (pronoun && negative && !question) {
+                    bool subject = first && third && ccode(c) == "EE";
+                    // hiçbir şey görmedim: I saw nothing
+                    set(c, subject ? (k == "kimse" ? "nobody" : "nothing") : (k == "kimse" ? "anyone" : "nothing"));
+                    TrClauseCodes.at(c) = subject ? "FF" : "FE";
+                    if (subject || k != "kimse") SetAt(code, 5, 'A');
+                    if (c == 2 && key(1) == "hiç"_cp) {
+                        RemoveClause(1);
+                        --pred;
+                        --c;
+                    }
+                } else if (negative && !question && (k == "asla" || k == "hiçbir_zaman"_cp)) {
+                    SetAt(code, 5, 'A');
+                } else if (verb && ccode(c) == "DD" && k == "çok"_cp && c + 1 == pred &&
+                           !(c > 1 && (key(c - 1) == "daha" || key(c - 1) == "en"))) {
+                    // A verb of becoming or being takes "very" before its
+                    // adjective (çok sıkıldım: I got very bored); another
+                    // verb "a lot" after it.
+                    TrEntry& v = TrClauseTable.at(pred);
+                    std::string ing = Underscored(v.ING);
+                    std::size_t cut = ing.find('_');
+                    static const std::string_view kLinks[] = {"be", "get", "become", "feel", "look", "seem", "go", "grow"};
+                    std::string head = ing.substr(0, cut);
+                    if (cut != std::string::npos && std::find(std::begin(kLinks), std::end(kLinks), head) != std::end(kLinks)) {
+                        v.ING = Cut(head + "_very" + ing.substr(cut), kIngMax);
+                        std::string past = Underscored(v.YAD);
+                        std::size_t pc = past.find('_');
+                        if (pc != std::string::npos) v.YAD = Cut(past.substr(0, pc) + "_very" + past.substr(pc), kYadMax);
+                        RemoveClause(c);
+                        --pred;
+                        --c;
+                    } else {
+                        set(c, "a lot");
+                    }
+                } else if (ccode(c) == "DD" && k == "çok"_cp && c + 1 < pred && key(c + 1) == "şey"_cp) {
+                    set(c, "a lot");  // çok şey yaptın: you did a lot
+                    TrClauseCodes.at(c) = "FE";
+                    RemoveClause(c + 1);
+                    --pred;
+                }
+            }
+        }
+    }
     // Tense and aspect: the verb codes of the clauses are rewritten before
     // any English is written (the "AS" entries of verb-aspect.txt).
     auto aspect_entry = [&](const std::string& key, TrEntry& found) {
@@ -1192,6 +1496,12 @@ void TrEnEngine::GenerateTrEnglish() {
                     m = {c, end, true, TrLastEntry, TrLastEntry.YAD.empty() ? code2(c) : Cut(TrLastEntry.YAD, 2)};
                     break;
                 }
+            }
+            // The rest of the sentence has no entry: its shape gives the
+            // template before shorter runs cut it into pieces.
+            if (end == TrClauseCount && ShapeModule(c, end, e)) {
+                m = {c, end, true, e, code2(c)};
+                break;
             }
         }
         if (!m.has_entry) {
