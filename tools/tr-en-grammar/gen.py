@@ -951,6 +951,56 @@ PERSONS = {'man', 'woman', 'men', 'women', 'boy', 'girl', 'boys', 'girls', 'wife
 for love, like in (('love', 'like'), ('loves', 'likes'), ('loved', 'liked'), ('loving', 'liking')):
     for o in sorted(THING_OBJ - PERSONS):
         pe([love, o], like + ' ' + o, 'sev-: like a thing')
+# söyle- is "say", but "tell" with the person told (Bana söyle: Tell me;
+# Tom bana söyledi: Tom told me; Sana söylemeyeceğim: I won't tell you).
+for say, tell in (('say', 'tell'), ('says', 'tells'), ('said', 'told'), ('saying', 'telling')):
+    for cap in (False, True):
+        k, r = (('*' + say.capitalize(), '*' + tell.capitalize()) if cap else (say, tell))
+        for o in ('me', 'us', 'him', 'her', 'them', 'you'):
+            pe([k, o], r + ' ' + o, 'söyle-: tell a person')
+            pe([k, '*' + o.capitalize()], r + ' ' + o, 'söyle-: tell a person')
+            pe([k, 'to', o], r + ' ' + o, 'söyle-: tell a person')
+        for name in ('Tom', 'Mary', 'John', 'Alice'):
+            for n in (name, '*' + name):
+                pe([k, 'to', n], r + ' ' + name, 'söyle-: tell a person')
+# çok before a verb is "a lot" (Çok gördüm: I've seen a lot; Onu çok
+# görüyorum: I see it a lot), "hard" with work (Çok çalışırım: I work hard),
+# "very much" after love and like with a person; before an adjective or an
+# adverb it stays "very". The module writes it after the verb, so a "very"
+# that no adjective or adverb follows becomes "a lot"; the ones before an
+# adjective are kept as "very_<word>" (written with a blank in the end).
+for v in ('love', 'loves', 'loved', 'like', 'likes', 'liked'):
+    for o in ('me', 'you', 'him', 'her', 'it', 'us', 'them', 'this', 'that'):
+        pe([v, 'very', o], v + ' ' + o + ' very much', 'çok with love: very much')
+for w in ('work', 'works', 'worked', 'working', 'study', 'studies', 'studied', 'studying'):
+    pe([w, 'very'], w + ' hard', 'çok with work: hard')
+MODIFIED = {'much', 'many', 'well', 'little', 'few', 'good', 'bad', 'late', 'early', 'far', 'soon', 'fast',
+            'hard', 'often', 'important', 'interested', 'tired', 'surprised', 'pleased', 'excited', 'bored',
+            'worried', 'scared', 'confused', 'disappointed', 'impressed', 'married', 'sorry', 'sure', 'close'}
+for name in ('lexicon-adjectives.txt', 'function-words.txt', 'lexicon-extra.txt'):
+    for f in entries(name):
+        if f[1][2:4] in ('VV', 'DD') and re.fullmatch(r"[a-z][a-z_'-]*", f[3]):
+            MODIFIED.add(f[3])
+            MODIFIED.add(f[3].split('_')[0])
+# a state verb (üşü- be cold, sıkıl- get bored, hastalan- get sick) gets the
+# "very" before its adjective: I'm very cold, I got very bored
+STATES = set()
+for f in entries('lexicon-adjectives.txt'):
+    if re.fullmatch(r"[a-z]+", f[3]):
+        STATES.add(f[3])
+for name in ('lexicon-verbs.txt', 'lexicon-compound-verbs.txt', 'lexicon-extra.txt'):
+    for f in entries(name):
+        m = re.fullmatch(r"(?:be|get|become)_([a-z]+)", f[3])
+        if f[1][2:4] == 'PP' and m:
+            STATES.add(m.group(1))
+for a in sorted(MODIFIED):
+    pe(['very', a], 'very_' + a, 'çok before an adjective: very')
+VERB_WORDS = {f[3] for f in entries('lexicon-verbs.txt')} | {'fun', 'far', 'late'}
+for a in sorted(STATES - VERB_WORDS):
+    pe([a, 'very'], 'very_' + a, 'çok after a state: very')
+for o in ('me', 'you', 'him', 'her', 'it', 'us', 'them', 'this', 'that'):
+    pe(['very', o], o + ' a lot', 'çok with a verb: a lot')
+pe(['very'], 'a lot', 'çok with a verb: a lot')
 LANGUAGES = set()
 for f in entries('lexicon-nouns.txt'):
     if re.search(r"(ca|ce|ça|çe)$", f[0]) and re.fullmatch(r"[A-Z][a-z]+", f[3]):
@@ -961,4 +1011,25 @@ for talk, speak in (('talk', 'speak'), ('talks', 'speaks'), ('talked', 'spoke'),
         for lang in sorted(LANGUAGES):
             pe([k, lang], r + ' ' + lang, 'konuş-: speak a language')
             pe([k, '*' + lang], r + ' ' + lang, 'konuş-: speak a language')
+# kimse (anyone) as the subject of a negative verb is "nobody" with the verb
+# positive (Kimse gelmedi: Nobody came; Kimse bilmiyor: Nobody knows); the
+# key is the module's first words: the subject, its person mark, the
+# auxiliary with "not" and the verb.
+def head_form(v, fn):
+    head, sep, tail = v.partition('_')
+    return fn(head) + sep + tail
+for f in entries('lexicon-verbs.txt'):
+    v, past = f[3], f[4]
+    if not re.fullmatch(r"[a-z][a-z_]*", v) or v == 'be':
+        continue
+    past = past or head_form(v, past_of)
+    for subj in ('*Anyone', '*Anybody'):
+        key = [subj, 'it*']
+        pe(key + ['did', 'not', v], '*Nobody ' + past, 'kimse + negative verb: nobody')
+        pe(key + ['does', 'not', v], '*Nobody ' + head_form(v, third), 'kimse + negative verb: nobody')
+        pe(key + ['will', 'not', v], '*Nobody will ' + v, 'kimse + negative verb: nobody')
+        pe(key + ['can', 'not', v], '*Nobody can ' + v, 'kimse + negative verb: nobody')
+        pe(key + ['could', 'not', v], '*Nobody could ' + v, 'kimse + negative verb: nobody')
+        pe(key + ['is', 'not', engine_ing(v)], '*Nobody is ' + head_form(v, ing), 'kimse + negative verb: nobody')
+        pe(key + ['was', 'not', engine_ing(v)], '*Nobody was ' + head_form(v, ing), 'kimse + negative verb: nobody')
 write('rules-postedit.txt', HDR_P, list(P.values()))
