@@ -215,6 +215,7 @@ private:
     std::string QuestionDo(std::size_t c) const;
     // A question of a simple tense or a modal: the auxiliary goes before
     // the subject (did you go, can you swim) and the verb keeps its base form.
+    bool IsBeVerbWithDo(std::size_t c) const;
     bool QuestionInverts(std::size_t c) const;
     std::string QuestionAux(std::size_t c) const;
     std::string ClauseText(std::size_t c) const;

@@ -323,6 +323,13 @@ std::string TrEnEngine::QuestionDo(std::size_t c) const {
     const std::string code = AgreedCode(c);
     Code k{code};
     char a = k.aux();
+    // A "be_" verb (be_surprised, a passive be_fired) asks with be itself:
+    // was he fired, is it done.
+    if (IsBeVerbWithDo(c)) {
+        std::string key{k.person() ? k.person() : 'C', k.tense() == '2' ? '2' : '1'};
+        for (const auto& f : kTrBeForms)
+            if (f.key == key) return std::string(f.word);
+    }
     if (a == 'A') a = k.person() == 'C' ? 'C' : 'B';
     if (a == 'B') return "do";
     if (a == 'C') return "does";
@@ -353,6 +360,15 @@ std::string TrEnEngine::VerbPhrase(std::size_t c) {
     // have/has/had: the generation has put the participle in the clause's
     // past form (GenerateTrEnglish, tense and aspect).
     bool perfect = IsTrPerfectCode(K1(c));
+    if (IsBeVerbWithDo(c)) {
+        // be + adjective or participle (be_surprised, a passive be_fired):
+        // was/were and am/is/are take the place of do/did (I wasn't fired,
+        // was he fired, it is done).
+        std::string rest = verb.substr(3);
+        if (!cl.YED.empty() && cl.YED[0] == '_') rest += " " + cl.YED.substr(1);
+        if (inverted) return rest;
+        return be(k.tense() == '2' ? '2' : '1') + neg + rest;
+    }
     if (inverted) {
         bool participle = perfect || ((a >= 'M' && a <= 'R') && k.extra() == 'p');
         std::string v = participle && !cl.YAD.empty() ? cl.YAD : verb;
@@ -399,6 +415,15 @@ std::string TrEnEngine::VerbPhrase(std::size_t c) {
     }
     if (a >= 'M' && a <= 'R') return ModalWord(k) + " " + neg + (k.extra() == 'h' ? "have to " : "") + verb;
     return neg + verb;
+}
+
+bool TrEnEngine::IsBeVerbWithDo(std::size_t c) const {
+    Code k{Katek.at(c)};
+    char a = k.aux();
+    bool with_do = (a >= 'A' && a <= 'C') || a == 'G';
+    bool optative = (k.person() == 'A' || k.person() == 'D') && a == 'A' && k.tense() == '0';
+    return with_do && !optative && k.tense() != '0' && k.extra() != 'h' && k.extra() != 'u' &&
+           StartsWith(TrClauseTable.at(c).ING, "be_");
 }
 
 bool TrEnEngine::QuestionInverts(std::size_t c) const {

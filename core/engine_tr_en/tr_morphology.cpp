@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/engine_tr_en/tr_aspect.h"
 #include "core/engine_tr_en/tr_en_engine.h"
 #include "core/engine_tr_en/tr_tables.h"
 #include "core/text/split.h"
@@ -17,6 +18,32 @@ namespace zelmor::tr_en {
 
 using text::ReplaceAll;
 using text::Trim;
+
+namespace {
+
+bool IsTrVowel(char c) { return c != '\0' && std::string_view("ae\xFDio\xF6u\xFC").find(c) != std::string_view::npos; }
+
+// The short name of a suffix chain in the passive voice ends in PAS
+// (PASTPAS, PROGPAS, ABILPAS); PAST alone is the active past.
+bool IsPassiveName(std::string_view name) {
+    if (StartsWith(name, "PAST")) name.remove_prefix(4);
+    return EndsWith(name, "PAS");
+}
+
+// The passive suffix has three shapes, chosen by the end of the stem: -n
+// after a vowel (okundu), -In after l (alındı), -Il after any other consonant
+// (yapıldı). A passive chain whose letters do not fit the stem is another
+// word's ending (sev+indim is sevin-, not a passive of sev-).
+bool PassiveVoiceFits(std::string_view stem, std::string_view rest) {
+    if (stem.empty() || rest.empty()) return false;
+    char last = stem.back();
+    if (rest[0] == 'n') return IsTrVowel(last);
+    if (rest.size() >= 2 && IsTrVowel(rest[0]) && rest[1] == 'n') return last == 'l';
+    if (rest.size() >= 2 && IsTrVowel(rest[0]) && rest[1] == 'l') return !IsTrVowel(last) && last != 'l';
+    return true;
+}
+
+}  // namespace
 
 void TrEnEngine::RemoveTrWord(std::size_t i) {
     if (i < 1 || i > TrWordCount) return;
@@ -348,6 +375,11 @@ bool TrEnEngine::StemSearch(std::size_t i, std::size_t start_length, bool from_p
         if (r5 == 'F' || r5 == 'P') pair += r5;
         std::string lookup_stem = stem;
         bool accepted = false;
+        // A verb-only passive chain that does not fit the stem is no reading
+        // of this split; letters that are also a noun ending keep that reading.
+        if (At(stem_entry.EK, 3) == 'P' && Mid(TrSuffixEntry.EK, 3, 5) == "<P." &&
+            IsPassiveName(TrSuffixEntry.YYING) && !PassiveVoiceFits(stem, rest))
+            continue;
         if (pair == "FF<P" && (rest == "lerdi" || rest == "lardı"_cp)) pair = "FF<FP";
         if (pair == "F1<P" || pair == "FF<P" || pair == "VV<P") {
             accepted = LookupTrEntry(stem + "*", 1);
@@ -733,6 +765,28 @@ void TrEnEngine::AnalyseTrTense(std::size_t i) {
                 if (p7 == 'b') SetAt(w.EK, 4, 'N');
             }
         }
+    }
+    // A finite verb in the passive voice (kovuldum, yapılacak, çalınmış)
+    // is English be + participle: the word's English becomes a "be_" verb,
+    // which takes person, tense, negation and question like the other
+    // verbs of state (I was fired, it will be done, was it stolen).
+    char person = At(K1(i), 1);
+    if (IsPassiveName(K2(i)) && PassiveVoiceFits(S(i), s) && person >= 'A' && person <= 'E' &&
+        At(w.EK, 3) == 'P' && !w.ING.empty() &&
+        !StartsWith(w.ING, "be_") && !StartsWith(w.ING, "get_") && w.ING != "be") {
+        std::string verb = w.ING;
+        std::size_t cut = verb.find('_');
+        std::string head = verb.substr(0, cut), tail = cut == std::string::npos ? "" : verb.substr(cut);
+        std::string irregular;
+        if (LookupTrEntry("ASPP_" + head, 2)) {
+            DecodeTrEntry(Target::Last);
+            if (Mid(TrLastEntry.EK, 3, 4) == "AS") irregular = TrLastEntry.ING;
+        }
+        std::string past = w.YAD;
+        if (std::size_t p = past.find('_'); p != std::string::npos && p > 0) past.resize(p);
+        std::string part = TrParticiple(head, past, irregular);
+        w.ING = Cut("be_" + part + tail, kIngMax);
+        w.YAD = Cut("was_" + part + tail, kYadMax);
     }
     Step("TDX=" + std::to_string(i) + " " + "ZAMAN,Katek=" + K1(i));
     if (Tracing()) TrTraceAnalysis.push_back(Counter() + "ZAMAN--->" + s + "---" + K1(i));

@@ -28,7 +28,10 @@ inline constexpr std::array<std::string_view, 36> kTrAbbreviations = {
 inline constexpr std::string_view kTrSuffixPairs =
     ",PP<P,PB<P,PP<PP,PP<FP,PP<F,PP<PF,PP<P,PY<P,PY<PF,PY<PP,FF<F,FF<FP,FF<P,FF<PF,F*<F,F*<FP,F*<PF,"
     "F*<FF,F1<F,F1<FP,F1<PF,F1<P,QC<F,QI<F,QK<P,QK<PF,VV<F,V1<F,VV<P,VV<PF,XX<F,EE<PF,EE<F,E*<F,OO<F,"
-    "QF<F,V4<F,OO<PF,DD<PF,";
+    "QF<F,V4<F,OO<PF,DD<PF,"
+    // a noun ending that is also a verb ending (<FP) is still a noun ending
+    // after the other nominal classes
+    "VV<FP,V1<FP,XX<FP,EE<FP,E*<FP,OO<FP,QF<FP,V4<FP,QC<FP,QI<FP,";
 inline constexpr std::string_view kTrTimeWords = ",zaman,sırada,vakit,esnada,"_cp;
 inline constexpr std::string_view kTrParticleWords = ",da,de,DA,DE,";
 inline constexpr std::string_view kTrCaseEndings = ",da,de,e,ye,ya,a,i,yi,ü,yı,u,den,dan,"_cp;

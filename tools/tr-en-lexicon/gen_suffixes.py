@@ -199,6 +199,20 @@ def tams():
         T.append((nm, t, nt, {"C": ""}, code, gl))
     T.append(("ABILG", "(y)Abiliyor", "(y)AmIyor", P1,
               lambda p, n, q: vcode(p, "O", "O", "0", n, q), "can (now)"))
+    # ability in the past continuous (yürüyebiliyordum: I could walk,
+    # yürüyemiyordum: I couldn't walk)
+    T.append(("ABILPG", "(y)AbiliyordI", "(y)AmIyordI", P2,
+              lambda p, n, q: vcode(p, "P", "2", "0", n, q), "could (was able to)"))
+    # ability with a condition (yapabiliyorsan: if you can, gidebilsem: if I could)
+    T.append(("ABILC", "(y)AbiliyorsA", "(y)AmIyorsA", P2,
+              lambda p, n, q: vcode(p, "O", "O", "0", n, q, "i"), "if ... can"))
+    T.append(("ABILC", "(y)AbilirsA", "(y)AmAzsA", P2,
+              lambda p, n, q: vcode(p, "O", "O", "0", n, q, "i"), "if ... can"))
+    T.append(("ABILC", "(y)AbilsA", "(y)AmAsA", P2,
+              lambda p, n, q: vcode(p, "P", "2", "0", n, q, "i"), "if ... could"))
+    # -(y)AmAyAbilir: may not be able to (yapamayabilirim)
+    T.append(("ABILNN", "(y)AmAyAbilir", None, P1,
+              lambda p, n, q: vcode(p, "O", "M", "0", True, q), "may not be able to"))
     T.append(("ABILF", "(y)AbilecAK", "(y)AmAyAcAK", P1,
               lambda p, n, q: vcode(p, "N", "N", "7", n, q), "will be able to"))
     T.append(("ABILE", "(y)AbilmIş", "(y)AmAmIş", P1,
@@ -257,8 +271,16 @@ def verbal():
     for stem in MODEL_STEMS:
         verbal_stem(stem, "", "")
     for stem in MODEL_STEMS:
-        # passive: -Il after a consonant, -n after a vowel (yapıldı, okundu)
-        verbal_stem(stem, "n" if stem[-1] in VOWELS else "Il", "PAS")
+        # passive: -Il after a consonant, -n after a vowel (yapıldı, okundu),
+        # -In after l (alındı, bulundu, çalındı); the analyser checks that
+        # the stem ends the way the voice letters ask
+        if stem[-1] in VOWELS:
+            voice = "n"
+        elif stem[-1] == "l":
+            voice = "In"
+        else:
+            voice = "Il"
+        verbal_stem(stem, voice, "PAS")
     for stem in MODEL_STEMS:
         # causative: -DIr after a consonant, -t after a vowel (yaptırdım, okuttu)
         verbal_stem(stem, "t" if stem[-1] in VOWELS else "DIr", "CAUS")
@@ -276,8 +298,10 @@ def verbal_stem(stem, voice, vtag):
 
     def add_v(chain, kind, ying, yying, gloss, result=""):
         if vtag:
-            yying = (yying + vtag)[:9]
-            gloss = "passive, " + gloss
+            # the voice tag stays whole at the end of the name (the analyser
+            # and the transfer read "PAS" there)
+            yying = yying[:9 - len(vtag)] + vtag
+            gloss = {"PAS": "passive", "CAUS": "causative", "CAUSPAS": "causative passive"}[vtag] + ", " + gloss
         add(chain, kind, ying, yying, gloss, result)
 
     if True:
