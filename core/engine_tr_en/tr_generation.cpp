@@ -1161,6 +1161,35 @@ void TrEnEngine::GenerateTrEnglish() {
     // konuşurum: I talk a lot).
     {
         auto ccode = [&](std::size_t c) { return Cut(TrClauseCodes.at(c) + "..", 2); };
+        // A verbal noun in a case before the verb that governs it makes one
+        // verb phrase with it (sigara içmeyi bıraktım: I stopped smoking;
+        // uyumaya çalış: try to sleep): the "ZV_" entries of the governing
+        // verbs.
+        for (std::size_t c = 1; c + 1 <= TrClauseCount; ++c) {
+            char cs = At(K1(c), 3);
+            if (ccode(c) != "PP" || At(K1(c), 1) != '0' || !cs || !Contains("EGJ", std::string(1, cs))) continue;
+            // -me/-mek only (yüzmeyi, uyumaya, yapmaktan), not a participle
+            // (söylediğimi unut: forget that I said it)
+            if (!StartsWith(TrClauseSuffix.at(c), "m")) continue;
+            if (ccode(c + 1)[0] != 'P') continue;
+            std::string stem = Underscored(Unstarred(text::TurkishLowerCase(TrClauseTable.at(c + 1).key)));
+            if (!LookupTrEntry("ZV_" + stem + "_" + cs, 2)) continue;
+            DecodeTrEntry(Target::Last);
+            if (Mid(TrLastEntry.EK, 3, 4) != "ZV") continue;
+            const TrEntry gov = TrLastEntry;
+            std::string inner = Underscored(Unstarred(TrClauseTable.at(c).ING));
+            if (inner.empty()) continue;
+            if (inner[0] >= 'A' && inner[0] <= 'Z' && !StartsWith(inner, "I_")) inner[0] = static_cast<char>(inner[0] + 32);
+            std::string tail = gov.YED == "ing" ? ReplaceAll(AddIng(inner), " ", "_") : "to_" + inner;
+            if (gov.YED == "bare" && ccode(c + 1) == "P0") tail = inner;
+            if (At(K1(c), 5) == 'B') tail = "not_" + tail;  // uyumamaya çalış: try not to sleep
+            TrEntry& v = TrClauseTable.at(c + 1);
+            bool capital = !TrClauseTable.at(c).ING.empty() && TrClauseTable.at(c).ING[0] == '*';
+            v.ING = Cut((capital ? "*" : "") + gov.ING + "_" + tail, kIngMax);
+            v.YAD = Cut(gov.YAD + "_" + tail, kYadMax);
+            v.YED.clear();
+            RemoveClause(c);
+        }
         std::size_t pred = 0;
         for (std::size_t c = TrClauseCount; c >= 1 && !pred; --c) {
             std::string k = ccode(c);
