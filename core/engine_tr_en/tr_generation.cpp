@@ -1157,8 +1157,7 @@ void TrEnEngine::GenerateTrEnglish() {
     // Negative concord: Turkish negates the verb after kimse, hiçbir şey,
     // asla; English puts the negation into the pronoun or the adverb
     // (Kimse gelmedi: nobody came; Asla pes etme: never give up; Hiçbir şey
-    // görmedim: I didn't see anything). çok with a verb is "a lot" (Çok
-    // konuşurum: I talk a lot).
+    // görmedim: I saw nothing).
     {
         auto ccode = [&](std::size_t c) { return Cut(TrClauseCodes.at(c) + "..", 2); };
         // A verbal noun in a case before the verb that governs it makes one
@@ -1200,7 +1199,6 @@ void TrEnEngine::GenerateTrEnglish() {
         if (pred) {
             std::string& code = K1(pred);
             bool question = At(code, 6) == '?' || TrQuestionMark;
-            bool verb = ccode(pred)[0] == 'P' || ccode(pred) == "HN";
             auto key = [&](std::size_t c) { return Unstarred(text::TurkishLowerCase(TrClauseTable.at(c).key)); };
             auto set = [&](std::size_t c, std::string english) {
                 std::string& ing = TrClauseTable.at(c).ING;
@@ -1232,32 +1230,6 @@ void TrEnEngine::GenerateTrEnglish() {
                     }
                 } else if (negative && !question && (k == "asla" || k == "hiçbir_zaman"_cp)) {
                     SetAt(code, 5, 'A');
-                } else if (verb && ccode(c) == "DD" && k == "çok"_cp && c + 1 == pred &&
-                           !(c > 1 && (key(c - 1) == "daha" || key(c - 1) == "en"))) {
-                    // A verb of becoming or being takes "very" before its
-                    // adjective (çok sıkıldım: I got very bored); another
-                    // verb "a lot" after it.
-                    TrEntry& v = TrClauseTable.at(pred);
-                    std::string ing = Underscored(v.ING);
-                    std::size_t cut = ing.find('_');
-                    static const std::string_view kLinks[] = {"be", "get", "become", "feel", "look", "seem", "go", "grow"};
-                    std::string head = ing.substr(0, cut);
-                    if (cut != std::string::npos && std::find(std::begin(kLinks), std::end(kLinks), head) != std::end(kLinks)) {
-                        v.ING = Cut(head + "_very" + ing.substr(cut), kIngMax);
-                        std::string past = Underscored(v.YAD);
-                        std::size_t pc = past.find('_');
-                        if (pc != std::string::npos) v.YAD = Cut(past.substr(0, pc) + "_very" + past.substr(pc), kYadMax);
-                        RemoveClause(c);
-                        --pred;
-                        --c;
-                    } else {
-                        set(c, "a lot");
-                    }
-                } else if (ccode(c) == "DD" && k == "çok"_cp && c + 1 < pred && key(c + 1) == "şey"_cp) {
-                    set(c, "a lot");  // çok şey yaptın: you did a lot
-                    TrClauseCodes.at(c) = "FE";
-                    RemoveClause(c + 1);
-                    --pred;
                 }
             }
         }
