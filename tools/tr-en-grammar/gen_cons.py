@@ -1,7 +1,8 @@
 import sys
 OUT = sys.argv[1]
 HDR = """# Constructions written as one word: "<possessed noun> var/yok" forms of
-# ihtiyaç (need): ihtiyacım var -> I need. The compound scan joins the words
+# ihtiyaç (need): ihtiyacım var -> I need; aynı fikirde + copula: aynı
+# fikirdeyim -> I agree. The compound scan joins the words
 # with "_" when the joined key exists, and the joined word is then one verb.
 # Fields: key;EK;KOD;ING;YAD;YED;DING;YING;YYING;YDEK
 #  EK    "..HN..": a construction verb (its own class, so that the clause
@@ -48,6 +49,22 @@ GOVERNORS = [
 ]
 for stem, case, ing, past, form in GOVERNORS:
     rows.append('ZV_%s_%s;..ZV..;;%s;%s;%s;;;;verb + verbal noun' % (stem, case, ing, past, form))
+# aynı fikirde (of the same opinion) with the copula is the verb agree:
+# aynı fikirdeyim -> I agree, aynı fikirde değildik -> we didn't agree,
+# aynı fikirde değil misin -> don't you agree
+AGREE_PERSONS = [('A', 'yim', 'ydim', 'değilim', 'değildim'), ('B', 'sin', 'ydin', 'değilsin', 'değildin'),
+                 ('C', '', 'ydi', 'değil', 'değildi'), ('D', 'yiz', 'ydik', 'değiliz', 'değildik'),
+                 ('B', 'siniz', 'ydiniz', 'değilsiniz', 'değildiniz'), ('E', 'ler', 'ydiler', 'değiller',
+                                                                        'değildiler')]
+QUESTION = {'A': 'miyim', 'B': 'misin', 'C': 'mi', 'D': 'miyiz', 'E': 'mi'}
+for p, pres, past, neg, negpast in AGREE_PERSONS:
+    forms = [('aynı_fikirde' + pres, False, False, False), ('aynı_fikirde' + past, True, False, False),
+             ('aynı_fikirde_' + neg, False, True, False), ('aynı_fikirde_' + negpast, True, True, False)]
+    q = 'misiniz' if pres == 'siniz' else QUESTION[p]
+    forms += [('aynı_fikirde_' + q, False, False, True), ('aynı_fikirde_değil_' + q, False, True, True)]
+    for key, past_, neg_, q_ in forms:
+        if not any(r.startswith(key + ';') for r in rows):  # mi: he, not they
+            rows.append('%s;..HN..;;agree;agreed;;;%s;;' % (key, code(p, past_, neg_, q_)))
 with open(OUT + '/rules-constructions.txt', 'w', encoding='utf-8') as f:
     f.write(HDR)
     for r in sorted(rows):
