@@ -423,12 +423,48 @@ std::string TrEnEngine::PostProcess(std::string t, bool record_numbers) const {
 // ---------------------------------------------------------------------------
 // One sentence
 
+namespace {
+
+// A capitalised word of letters only (Tom, Ayşe): a name as it is written
+// when it stands alone, with no case ending or apostrophe.
+bool IsVocativeName(std::string_view w) {
+    if (w.size() < 2) return false;
+    auto upper = [](unsigned char c) {
+        return (c >= 'A' && c <= 'Z') || c == 0xC7 || c == 0xD0 || c == 0xDD || c == 0xD6 || c == 0xDE ||
+               c == 0xDC;
+    };
+    auto lower = [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || c == 0xE7 || c == 0xF0 || c == 0xFD || c == 0xF6 || c == 0xFE ||
+               c == 0xFC;
+    };
+    if (!upper(static_cast<unsigned char>(w[0]))) return false;
+    for (std::size_t k = 1; k < w.size(); ++k)
+        if (!lower(static_cast<unsigned char>(w[k]))) return false;
+    return true;
+}
+
+}  // namespace
+
 std::string TrEnEngine::TranslateTrSentence(std::string_view piece_in) {
     // A piece longer than the word arrays is translated in runs of kMaxWords
     // words, so that no word is lost and no slot is overrun.
     std::vector<std::string_view> words;
     for (auto w : text::SplitViews(piece_in, ' '))
         if (!w.empty()) words.push_back(w);
+    // A name after the last comma is the person spoken to (Bekle, Tom: Wait,
+    // Tom): the clause before it is translated alone and the name follows it.
+    // "Bu, Tom." is "This is Tom": a lone demonstrative before the comma is
+    // the subject of the name.
+    auto demonstrative = [](std::string_view w) {
+        return w == "Bu" || w == "bu" || w == "Şu"_cp || w == "şu"_cp || w == "O" || w == "o";
+    };
+    if (words.size() >= 3 && words[words.size() - 2] == "n9" && IsVocativeName(words.back()) &&
+        !(words.size() == 3 && demonstrative(words[0]))) {
+        std::string rest;
+        for (std::size_t k = 0; k + 2 < words.size(); ++k) rest += std::string(words[k]) + " ";
+        std::string clause = TranslateTrSentence(rest);
+        if (!clause.empty()) return clause + ", " + std::string(words.back());
+    }
     if (words.size() <= kMaxWords) return TranslateOnePiece(piece_in);
     std::string out;
     for (std::size_t k = 0; k < words.size(); k += kMaxWords) {

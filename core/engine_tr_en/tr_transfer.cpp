@@ -978,6 +978,7 @@ std::string TrEnEngine::PostEditTrEnglish(std::string_view text_in) {
                     if (!words.empty() && words[0] == "i") words[0] = "I";
                     current = join();
                     a = 0;  // the scan restarts at the first word
+                    w = 4;  // with the longest keys, which the new words may complete
                 }
             }
         }
