@@ -211,6 +211,9 @@ private:
     std::string ModuleText(std::size_t first, std::size_t last, const TrEntry* module);
     std::string BeForm(std::size_t c, char tense, bool with_c0) const;
     std::string VerbPhrase(std::size_t c);
+    // VerbPhrase before the adverb of frequency or degree of the clause
+    // (TrPreVerb) goes in front of its main verb.
+    std::string VerbPhraseCore(std::size_t c);
     std::string HaveForm(std::size_t c, bool question_column);
     std::string QuestionDo(std::size_t c) const;
     // A question of a simple tense or a modal: the auxiliary goes before
@@ -282,6 +285,9 @@ private:
     std::array<TrEntry, kCodeSlots> TrClauseTable;
     std::array<std::string, kCodeSlots> TrClauseCodes;
     std::array<std::string, kClauseExtras + 1> TrClauseExtras;
+    // per clause: an adverb written before the main verb, after the
+    // auxiliaries (I have always wanted, do you still need)
+    std::array<std::string, kCodeSlots> TrPreVerb{};
     std::array<bool, kCodeSlots> TrPluralSubject{};  // per clause: see AgreedCode
     std::string TrClauseBoundaries;
 };

@@ -339,6 +339,29 @@ std::string TrEnEngine::QuestionDo(std::size_t c) const {
 }
 
 std::string TrEnEngine::VerbPhrase(std::size_t c) {
+    std::string phrase = VerbPhraseCore(c);
+    const std::string& adverb = TrPreVerb.at(c);
+    if (adverb.empty()) return phrase;
+    // The adverb follows the auxiliaries and not (I don't always agree, I've
+    // just arrived, I'm still waiting) and stands before the main verb;
+    // still and just stay before a negation (I still don't know, just don't
+    // go).
+    static const std::string_view kAux[] = {"do", "does", "did", "not", "am", "is", "are", "was", "were",
+                                            "will", "would", "can", "could", "must", "should", "shall",
+                                            "may", "might", "have", "has", "had"};
+    std::vector<std::string> words;
+    for (auto w : text::SplitViews(phrase, ' '))
+        if (!w.empty()) words.emplace_back(w);
+    std::size_t at = 0;
+    while (at + 1 < words.size() && std::find(std::begin(kAux), std::end(kAux), words[at]) != std::end(kAux)) ++at;
+    if ((adverb == "still" || adverb == "just") && Code{K1(c)}.negative() && !Code{K1(c)}.question()) at = 0;
+    words.insert(words.begin() + static_cast<long>(at), adverb);
+    std::string out;
+    for (const auto& w : words) out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
+std::string TrEnEngine::VerbPhraseCore(std::size_t c) {
     const std::string code = AgreedCode(c);
     Code k{code};
     const TrEntry& cl = TrClauseTable.at(c);
@@ -829,9 +852,9 @@ char OwnerPerson(const std::string& english) {
 bool MidAdverb(const std::string& english) {
     static const std::string_view kMid[] = {
         "almost",   "already", "also",    "always",    "completely", "definitely", "even",  "finally",
-        "generally", "hardly", "just",    "never",     "nearly",     "often",      "only",  "probably",
+        "generally", "hardly", "just",    "never",     "nearly",     "often", "only",  "probably",
         "rarely",   "really",  "seldom",  "sometimes", "still",      "surely",     "usually", "frequently",
-        "actually", "simply",  "suddenly"};
+        "actually", "simply"};
     return std::find(std::begin(kMid), std::end(kMid), english) != std::end(kMid);
 }
 
@@ -1084,8 +1107,10 @@ void TrEnEngine::RemoveClause(std::size_t c) {
         K3(k) = K3(k + 1);
         TrClauseSuffix.at(k) = TrClauseSuffix.at(k + 1);
         TrPluralSubject.at(k) = TrPluralSubject.at(k + 1);
+        TrPreVerb.at(k) = TrPreVerb.at(k + 1);
     }
     TrPluralSubject.at(TrClauseCount) = false;
+    TrPreVerb.at(TrClauseCount).clear();
     TrClauseTable.at(TrClauseCount).Clear();
     TrClauseCodes.at(TrClauseCount).clear();
     if (c < TrSentenceWords.size()) TrSentenceWords.erase(TrSentenceWords.begin() + static_cast<long>(c));
@@ -1153,6 +1178,7 @@ void TrEnEngine::AgreeTrSubjects() {
 void TrEnEngine::GenerateTrEnglish() {
     if (TrClauseCount == 0) return;
     AgreeTrSubjects();
+    for (auto& a : TrPreVerb) a.clear();
 
     // Negative concord: Turkish negates the verb after kimse, hiçbir şey,
     // asla; English puts the negation into the pronoun or the adverb
@@ -1231,6 +1257,33 @@ void TrEnEngine::GenerateTrEnglish() {
                 } else if (negative && !question && (k == "asla" || k == "hiçbir_zaman"_cp)) {
                     SetAt(code, 5, 'A');
                 }
+            }
+            // Adverbs of frequency and degree stand before the main verb and
+            // after be (Sadece bir tane istiyorum: I just want one; Ben hep
+            // yorgunum: I'm always tired); henüz with a verb that is not
+            // negated is "just" (O henüz geldi: he just arrived).
+            const std::string pcode = ccode(pred);
+            bool copula = pcode == "VT" || pcode == "VB";
+            bool verb = pcode[0] == 'P' && !K1(pred).empty();
+            for (std::size_t c = 1; c < pred && (copula || verb); ++c) {
+                if (ccode(c) != "DD") continue;
+                std::string k = key(c);
+                std::string english = text::AsciiLowerCase(Unstarred(TrClauseTable.at(c).ING));
+                std::replace(english.begin(), english.end(), '_', ' ');
+                if (k == "henüz"_cp && At(code, 5) != 'B' && !question && verb) english = "just";
+                if (!MidAdverb(english) || (english == "often" && question)) continue;
+                // An adverb inside a noun phrase or before another adverb
+                // (çok daha, en iyi) is left where it is.
+                if (c + 1 < pred && ccode(c + 1) == "DD") continue;
+                if (verb) {
+                    TrPreVerb.at(pred) = TrPreVerb.at(pred).empty() ? english : TrPreVerb.at(pred) + " " + english;
+                } else {
+                    std::string& p = TrClauseTable.at(pred).ING;
+                    p = Cut(english + " " + p, kIngMax);
+                }
+                // The clause stays (its code is part of the sentence's
+                // pattern) without English of its own.
+                TrClauseTable.at(c).ING.clear();
             }
         }
     }
