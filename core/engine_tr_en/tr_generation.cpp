@@ -1186,6 +1186,48 @@ void TrEnEngine::GenerateTrEnglish() {
     // görmedim: I saw nothing).
     {
         auto ccode = [&](std::size_t c) { return Cut(TrClauseCodes.at(c) + "..", 2); };
+        // A noun phrase of time in the nominative (her gün, geçen hafta,
+        // yarın sabah) is an adverbial: it closes the English sentence
+        // without an article (Her gün kitap okurum: I read a book every
+        // day).
+        // (Bu yıl eğlenceli: this year is fun, without a verb it is the
+        // subject.)
+        bool any_verb = false;
+        for (std::size_t c = 1; c <= TrClauseCount; ++c)
+            any_verb = any_verb || ccode(c)[0] == 'P' || ccode(c) == "HN";
+        for (std::size_t c = 1; c <= TrClauseCount && any_verb; ++c) {
+            std::string k = ccode(c);
+            if (k != "FF" && k != "FO" && k != "FS") continue;
+            std::vector<std::string> words;
+            for (auto w : text::SplitViews(Unstarred(text::TurkishLowerCase(TrClauseTable.at(c).key)), ' '))
+                if (!w.empty()) words.emplace_back(w);
+            static const std::string_view kTimeNouns[] = {
+                "gün"_cp, "sabah", "akşam"_cp, "gece", "hafta", "ay", "yıl"_cp, "sene", "saat", "dakika",
+                "kış"_cp, "yaz", "bahar", "sonbahar", "ilkbahar", "öğle"_cp, "hafta_sonu"};
+            static const std::string_view kTimeWords[] = {"her", "geçen"_cp, "gelecek", "önümüzdeki"_cp, "bütün"_cp,
+                                                          "tüm"_cp, "ertesi", "bu", "yarın"_cp, "dün"_cp};
+            auto among = [](const std::string& w, auto& list) {
+                return std::find(std::begin(list), std::end(list), w) != std::end(list);
+            };
+            bool time = words.size() == 2 && among(words[0], kTimeWords) && among(words[1], kTimeNouns);
+            if (words.size() == 1 && (words[0] == "yarın"_cp || words[0] == "dün"_cp)) time = true;
+            if (!time || At(K1(c), 7) != '\0' && At(K1(c), 7) >= 'A' && At(K1(c), 7) <= 'E') continue;
+            std::string& e = TrClauseTable.at(c).ING;
+            bool capital = !e.empty() && e[0] == '*';
+            std::string plain = Unstarred(e);
+            if (StartsWith(text::AsciiLowerCase(plain), "the ")) plain = plain.substr(4);
+            e = (capital ? "*" : "") + plain;
+            TrClauseCodes.at(c) = "DD";
+            // yarın sabah: tomorrow morning
+            if (words.size() == 1 && c + 1 <= TrClauseCount && ccode(c + 1) == "FF" &&
+                among(Unstarred(text::TurkishLowerCase(TrClauseTable.at(c + 1).key)), kTimeNouns)) {
+                std::string next = Unstarred(TrClauseTable.at(c + 1).ING);
+                if (StartsWith(next, "the ")) next = next.substr(4);
+                e = Cut(e + " " + next, kIngMax);
+                TrClauseTable.at(c + 1).ING.clear();
+                TrClauseCodes.at(c + 1) = "DD";
+            }
+        }
         // A verbal noun in a case before the verb that governs it makes one
         // verb phrase with it (sigara içmeyi bıraktım: I stopped smoking;
         // uyumaya çalış: try to sleep): the "ZV_" entries of the governing
