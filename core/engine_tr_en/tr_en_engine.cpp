@@ -328,11 +328,11 @@ namespace {
 // pronoun or article carries the capital of the Turkish sentence's first
 // word wherever the word order puts it (Bunu değiştir: Change this).
 constexpr std::string_view kSmallWords[] = {
-    "A", "About", "Am", "An", "And", "Are", "Aren't", "At", "But", "By", "Can", "Can't", "Could", "Did",
+    "A", "About", "All", "Am", "An", "And", "Any", "Are", "Aren't", "At", "Both", "But", "By", "Can", "Can't", "Could", "Did",
     "Didn't", "Do", "Does", "Doesn't", "Don't", "For", "From", "Had", "Has", "Have", "He", "He'll", "He's",
     "Her", "Here", "Him", "His", "How", "In", "Is", "Isn't", "It", "It'll", "It's", "Its", "Me", "Mine",
     "My", "No", "Not", "Of", "On", "Or", "Our", "Ours", "She", "She'll", "She's", "That", "That's", "The",
-    "Their", "Them", "There", "There's", "These", "They", "They're", "This", "Those", "To", "Too", "Us",
+    "Some", "Their", "Them", "There", "There's", "These", "They", "They're", "This", "Those", "To", "Too", "Us",
     "Very", "Was", "Wasn't", "We", "We're", "Were", "What", "What's", "When", "Where", "Which", "Who",
     "Whom", "Whose", "Why", "With", "Yes", "You", "You're", "Your", "Yours",
 };

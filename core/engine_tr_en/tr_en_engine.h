@@ -193,6 +193,7 @@ private:
     void CloseClause(std::size_t first, std::size_t last, const TrEntry& verb, std::string_view key,
                      std::string& pattern);
     void NominalPredicates(std::string& pattern);
+    void QuestionOfNominalPredicate();
     void FrontTrQuestionWord();
     // Chooses the English of a sentence-initial subject "o" from its
     // predicate: "it" when the predicate speaks of a thing (O pahalı: it's

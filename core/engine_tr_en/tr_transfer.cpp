@@ -679,6 +679,8 @@ void TrEnEngine::TransferTrClauses() {
             TrClauseCodes.at(c) = "FO";
     }
 
+    QuestionOfNominalPredicate();
+
     // Clause combination: a rule keyed by the clause codes may join clauses.
     if (TrClauseCount >= 2) {
         std::string codes;
@@ -847,6 +849,32 @@ void TrEnEngine::ChooseTrSubjectPronoun() {
         default: break;
     }
     TrSubjectIt = thing;
+}
+
+void TrEnEngine::QuestionOfNominalPredicate() {
+    // A question particle with its own person and tense (mısın, mıydın,
+    // miyiz) after a nominal predicate that no verb pattern joined to it
+    // (uzakta mıydın, kızgın değil misin, bir daktilocu musun) becomes the
+    // predicate's copula: the clause is a predicate with a copula (VT) and
+    // takes the particle's person, tense and question mark, with değil's
+    // negation (aren't you angry?).
+    for (std::size_t c = 2; c <= TrClauseCount; ++c) {
+        if (TrClauseCodes.at(c) != "T?" || K1(c).size() < 6 || At(K1(c), 6) != '?') continue;
+        std::string& before = TrClauseCodes.at(c - 1);
+        char kind = At(before, 1);
+        if ((kind != 'F' && kind != 'V') || before == "VT") continue;
+        // After a genitive pronoun the noun is owned, not a predicate of
+        // the pronoun (senin bisikletin mi: is it your bike).
+        if (c >= 3 && TrClauseCodes.at(c - 2) == "EE" && At(K1(c - 2), 3) == 'K') continue;
+        bool negative = before == "VB";
+        std::string code = K1(c);
+        if (negative) SetAt(code, 5, 'B');
+        K1(c - 1) = code;
+        before = "VT";
+        TrClauseTable.at(c - 1).YDEK = Cut(TrClauseTable.at(c - 1).YDEK + TrClauseTable.at(c).YDEK, kYdekMax);
+        RemoveClause(c);
+        --c;
+    }
 }
 
 std::string TrEnEngine::PossessivePredicate(std::string_view english) {
