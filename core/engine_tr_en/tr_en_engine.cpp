@@ -533,6 +533,7 @@ std::string TrEnEngine::TranslateOnePiece(std::string_view piece_in) {
             TrSentenceResult = std::string(Trim(PostEditTrEnglish(r)));
             if (TrSubjectIt) TrSentenceResult = ThingSubject(TrSentenceResult);
             TrSentenceResult = PossessivePredicate(TrSentenceResult);
+            if (TrQuestionMark) TrSentenceResult = FrontFinalQuestionWord(TrSentenceResult);
             if (TrImperative)
                 for (std::string_view you : {"*You ", "You ", "you "})
                     if (StartsWith(TrSentenceResult, you)) {

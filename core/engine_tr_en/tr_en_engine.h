@@ -118,6 +118,11 @@ public:
     /// predicate (O benim: it's mine; Bu kitap senin: this book is yours).
     /// "his" and "her" are left as they are: they also stand alone.
     static std::string PossessivePredicate(std::string_view english);
+    /// A question whose English ends in its question word (a nominal
+    /// predicate: Kitabım nerede -> "my book is where") puts the word and
+    /// the copula first: "Where's my book". Only a noun phrase may stand
+    /// before it; other sentences are returned as they are.
+    static std::string FrontFinalQuestionWord(std::string_view english);
     std::string RunTrVerbTemplate(std::string_view key, std::size_t clause_start);
     std::string RunTrModuleTemplate(const TrEntry& module, std::size_t first_clause);
     std::string RunTrNounTemplate(std::size_t first_clause, std::size_t last_clause);

@@ -877,6 +877,62 @@ void TrEnEngine::QuestionOfNominalPredicate() {
     }
 }
 
+std::string TrEnEngine::FrontFinalQuestionWord(std::string_view english) {
+    std::vector<std::string> words = Words(english);
+    if (words.size() < 2) return std::string(english);
+    static const std::string_view kWh[] = {"where", "what", "who", "how", "whose", "which"};
+    auto bare = [](const std::string& w) {
+        return text::AsciiLowerCase(!w.empty() && w[0] == '*' ? w.substr(1) : w);
+    };
+    std::string wh = bare(words.back());
+    if (std::find(std::begin(kWh), std::end(kWh), wh) == std::end(kWh)) return std::string(english);
+    words.pop_back();
+    std::string be;
+    if (std::string b = bare(words.back()); b == "is" || b == "are" || b == "was" || b == "were") {
+        be = b;
+        words.pop_back();
+    }
+    if (words.empty() || words.size() > 5) return std::string(english);
+    // The rest must be a noun phrase: a determiner, a name or a noun, with
+    // no verb or other question word in it (Nerede dönerim is no "where is").
+    static const std::string_view kNotInPhrase[] = {
+        "is", "are", "am", "was", "were", "be", "do", "does", "did", "there", "there's", "it's", "he's",
+        "she's", "i'm", "you're", "we're", "they're", "what", "who", "where", "how", "not", "i", "have", "has",
+        "will", "can", "let's", "that's", "this", "need", "want", "like", "love", "cost", "know", "mean",
+        "think", "just", "again", "now", "right",
+    };
+    for (const std::string& w : words)
+        if (std::find(std::begin(kNotInPhrase), std::end(kNotInPhrase), bare(w)) != std::end(kNotInPhrase))
+            return std::string(english);
+    std::string first = bare(words.front());
+    if (first == "you" || first == "we" || first == "they" || first == "he" || first == "she") {
+        // a pronoun and more words without a copula is a clause with a verb
+        if (be.empty() && words.size() > 1) return std::string(english);
+        if (be.empty()) be = first == "he" || first == "she" ? "is" : "are";
+    } else if (be.empty()) {
+        // the kids: are; the glass: is
+        std::string last = bare(words.back());
+        bool plural = last.size() > 3 && last.back() == 's' && last[last.size() - 2] != 's' &&
+                      last[last.size() - 2] != 'u' && last[last.size() - 2] != 'i';
+        be = plural ? "are" : "is";
+    }
+    bool capital = !english.empty() && (english[0] == '*' || (english[0] >= 'A' && english[0] <= 'Z'));
+    std::string head(wh);
+    if (capital) head[0] = static_cast<char>(head[0] - 32);
+    std::string out = be == "is" && wh != "which" && wh != "whose" ? head + "'s" : head + " " + be;
+    // the noun phrase's first word loses the sentence-initial capital of a
+    // determiner (My book: where's my book); names keep theirs
+    std::string& w0 = words.front();
+    if (w0.size() > 1 && w0[0] == '*' && w0[1] >= 'A' && w0[1] <= 'Z') {
+        static const std::string_view kDeterminers[] = {"the", "my", "your", "his", "her", "its", "our", "their",
+                                                        "a", "an", "these", "those"};
+        if (std::find(std::begin(kDeterminers), std::end(kDeterminers), bare(w0)) != std::end(kDeterminers))
+            w0 = bare(w0);
+    }
+    for (const std::string& w : words) out += " " + w;
+    return out;
+}
+
 std::string TrEnEngine::PossessivePredicate(std::string_view english) {
     std::vector<std::string> words = Words(english);
     if (words.size() < 2) return std::string(english);

@@ -422,6 +422,13 @@ for aux, neg in [('do', "don't"), ('does', "doesn't"), ('did', "didn't"), ('is',
     pe([aux, 'not'], neg, 'contraction')
     pe(['*' + aux.capitalize(), 'not'], '*' + neg.capitalize(), 'contraction')
 pe(['cannot'], "can't", 'contraction')
+# Bu as the subject of a predicate with bir or with a degree word speaks of
+# a thing or a situation just named: English says "it" (Bu bir hata: It's a
+# mistake; Bu çok ağır: It's too heavy); "this is" stays before a bare
+# adjective (Bu zor: This is hard).
+for nxt in ('a', 'an', 'very', 'too', 'so', 'quite', 'really', 'pretty'):
+    pe(['*This', 'is', nxt], "*It's " + nxt, 'bu as it')
+    pe(['*This', 'was', nxt], '*It was ' + nxt, 'bu as it')
 # an optative whose verb entry already says "let's" (gidelim: Let's go)
 # after the module's own "let's"
 pe(["let's", "Let's"], "let's", 'optative written twice')

@@ -275,6 +275,27 @@ TEST(TrConstructions, PossessivePredicateOnlyAtTheEndOfTheSentence) {
     for (auto& c : cases) EXPECT_EQ(TrEnEngine::PossessivePredicate(c.in), c.out) << c.in;
 }
 
+TEST(TrConstructions, FinalQuestionWordGoesFirstAfterANounPhraseOnly) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"*My book is where", "Where's my book"},
+        {"my keys are where", "where are my keys"},
+        // no copula: is, or are after a plural noun
+        {"*The kids how", "How are the kids"},
+        {"*Tom where", "Where's *Tom"},
+        {"*Ours are which", "Which are *Ours"},
+        {"you who", "who are you"},
+        // a clause with a verb, a pronoun and more words without a copula, a
+        // lone word, no question word
+        {"*You need what", "*You need what"},
+        {"*He's now where", "*He's now where"},
+        {"where", "where"},
+        {"*Tom is here", "*Tom is here"},
+    };
+    for (auto& c : cases) EXPECT_EQ(TrEnEngine::FrontFinalQuestionWord(c.in), c.out) << c.in;
+}
+
 TEST(TrConstructions, PostEditRescansFromTheFirstWordAfterAReplacement) {
     auto store = DemoStore({"x>>y;..??..;;z;;;;;;", "z>>w;..??..;;done;;;;;;"});
     TrEnEngine e(store);
