@@ -190,6 +190,8 @@ private:
     void TwoWordConstructions();
     void JoinTrCompoundVerbs();
     void PossessiveHave();
+    void ParticipleBeforeSeem();
+    std::string TrPastParticiple(const TrEntry& verb);
     void MustConstruction();
 
     // Transfer helpers.

@@ -364,6 +364,11 @@ bool TrEnEngine::StemSearch(std::size_t i, std::size_t start_length, bool from_p
         if (apos_mode && !rest.empty() && rest[0] == '\'') rest.erase(0, 1);
         if (rest.empty()) continue;
         TrEntry stem_entry = TrLastEntry;
+        // An adverb takes no plural: -lAr after burada, orada, nerede is
+        // "they are" (buradalar: they're here, neredeler: where are they),
+        // the ending -dIrlAr says.
+        if (At(stem_entry.EK, 3) == 'D' && (rest == "lar" || rest == "ler"))
+            rest = rest == "lar" ? "d\xFDrlar" : "dirler";
         if (!LookupTrEntry(rest + "_", 3)) continue;
         DecodeTrEntry(Target::Suffix);
         std::string pair;
@@ -503,6 +508,7 @@ void TrEnEngine::AnalyseTrSuffixes() {
         }
         X(i).clear();
     }
+    ParticipleBeforeSeem();
     // bu/şu before a common noun is a determiner (bu kitabı okudum: I read
     // this book); o only in a sentence without a verb (o kitap eski: that
     // book is old), as it is mostly the subject before a verb.
@@ -559,6 +565,52 @@ void TrEnEngine::AnalyseTrSuffixes() {
     MustConstruction();
     PossessiveHave();
     CollectRecordNumbers();
+}
+
+std::string TrEnEngine::TrPastParticiple(const TrEntry& verb) {
+    // The English participle of a verb entry: a "be_"/"get_" verb gives its
+    // adjective (be_ashamed: ashamed, get_bored: bored), any other verb its
+    // past participle (relax: relaxed, break: broken).
+    std::string eng = verb.ING;
+    if (StartsWith(eng, "be_")) return eng.substr(3);
+    if (StartsWith(eng, "get_")) return eng.substr(4);
+    std::size_t cut = eng.find('_');
+    std::string head = eng.substr(0, cut), tail = cut == std::string::npos ? "" : eng.substr(cut);
+    std::string irregular;
+    if (LookupTrEntry("ASPP_" + head, 2)) {
+        DecodeTrEntry(Target::Last);
+        if (Mid(TrLastEntry.EK, 3, 4) == "AS") irregular = TrLastEntry.ING;
+    }
+    std::string past = verb.YAD;
+    if (std::size_t p = past.find('_'); p != std::string::npos && p > 0) past.resize(p);
+    return TrParticiple(head, past, irregular) + tail;
+}
+
+void TrEnEngine::ParticipleBeforeSeem() {
+    // A third person -mIş form before görün-/gözük- (seem, look) or hisset-
+    // (feel) is the English past participle as an adjective: rahatlamış
+    // görünüyor: he looks relaxed; utanmış hissediyorum: I feel ashamed.
+    static const std::string_view kSeemVerbs[] = {"g\xF6r\xFCn", "g\xF6z\xFCk", "hisset", "hissed"};
+    for (std::size_t n = 1; n < TrWordCount; ++n) {
+        if (!StartsWith(K2(n), "EVID") || At(E(n).EK, 3) != 'P' || At(K1(n), 1) != 'C' || At(K1(n), 5) != 'A')
+            continue;
+        const std::string& next = E(n + 1).key;
+        if (At(E(n + 1).EK, 3) != 'P' ||
+            std::find(std::begin(kSeemVerbs), std::end(kSeemVerbs), next) == std::end(kSeemVerbs))
+            continue;
+        std::string adjective = TrPastParticiple(E(n));
+        if (adjective.empty()) continue;
+        TrEntry& e = E(n);
+        e.EK = "..VV..";
+        e.ING = Cut(adjective, kIngMax);
+        e.YAD.clear();
+        e.YED.clear();
+        e.DING.clear();
+        e.YING = "0C";
+        K1(n) = "0C";
+        K2(n).clear();
+        K3(n).clear();
+    }
 }
 
 void TrEnEngine::MustConstruction() {
@@ -774,19 +826,9 @@ void TrEnEngine::AnalyseTrTense(std::size_t i) {
     if (IsPassiveName(K2(i)) && PassiveVoiceFits(S(i), s) && person >= 'A' && person <= 'E' &&
         At(w.EK, 3) == 'P' && !w.ING.empty() &&
         !StartsWith(w.ING, "be_") && !StartsWith(w.ING, "get_") && w.ING != "be") {
-        std::string verb = w.ING;
-        std::size_t cut = verb.find('_');
-        std::string head = verb.substr(0, cut), tail = cut == std::string::npos ? "" : verb.substr(cut);
-        std::string irregular;
-        if (LookupTrEntry("ASPP_" + head, 2)) {
-            DecodeTrEntry(Target::Last);
-            if (Mid(TrLastEntry.EK, 3, 4) == "AS") irregular = TrLastEntry.ING;
-        }
-        std::string past = w.YAD;
-        if (std::size_t p = past.find('_'); p != std::string::npos && p > 0) past.resize(p);
-        std::string part = TrParticiple(head, past, irregular);
-        w.ING = Cut("be_" + part + tail, kIngMax);
-        w.YAD = Cut("was_" + part + tail, kYadMax);
+        std::string part = TrPastParticiple(w);
+        w.ING = Cut("be_" + part, kIngMax);
+        w.YAD = Cut("was_" + part, kYadMax);
     }
     Step("TDX=" + std::to_string(i) + " " + "ZAMAN,Katek=" + K1(i));
     if (Tracing()) TrTraceAnalysis.push_back(Counter() + "ZAMAN--->" + s + "---" + K1(i));

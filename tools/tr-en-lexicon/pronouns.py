@@ -149,6 +149,10 @@ for base, en, v, vowel_final in QCOP:
                                       (y + dv + v + "n", "B", "2", "were"), (y + dv + v + "k", "D", "2", "were"),
                                       (dv + v + "rl" + ("e" if v in "ie" else "a") + "r", "E", "1", "are")):
         rows.append((base + end, "..QI..", en, "", person + "0" + tense + "1AO0", "question word " + base + ", " + gloss))
+# -lAr without -dIr is also "they are" after nerede and nasıl (neredeler:
+# where are they, nasıllar: how are they); after ne and kim it is a plural
+for word, base, en in (("neredeler", "nerede", "where"), ("nasıllar", "nasıl", "how")):
+    rows.append((word, "..QI..", en, "", "E011AO0", "question word " + base + ", are"))
 # the free copula idi/imiş/ise
 for word, person, tense, gloss in (("idi", "C", "2", "was"), ("idim", "A", "2", "was"), ("idin", "B", "2", "were"),
                                    ("idik", "D", "2", "were"), ("idiniz", "B", "2", "were"),
