@@ -1228,6 +1228,22 @@ void TrEnEngine::GenerateTrEnglish() {
                 TrClauseCodes.at(c + 1) = "DD";
             }
         }
+        // A comparison: the ablative before daha + adjective or adverb is
+        // "than" after it (Tom Mary'den daha hızlı koşar: Tom runs faster
+        // than Mary; Bu ondan daha iyi: this is better than him).
+        for (std::size_t c = 1; c + 1 <= TrClauseCount; ++c) {
+            std::string& what = TrClauseTable.at(c).ING;
+            std::string& more = TrClauseTable.at(c + 1).ING;
+            std::string other = Unstarred(what);
+            bool ablative = At(K1(c), 3) == 'J' || StartsWith(other, "from ");
+            std::string m = ReplaceAll(Unstarred(more), "_", " ");
+            if (!ablative || other.empty() || !StartsWith(text::AsciiLowerCase(m), "more ")) continue;
+            if (std::count(m.begin(), m.end(), ' ') > 2 || ccode(c + 1)[0] == 'F') continue;
+            if (StartsWith(other, "from ")) other = other.substr(5);
+            more = Cut(more + " than " + other, kIngMax);
+            what.clear();
+            TrClauseCodes.at(c) = "DD";  // an empty adverbial: no subject copy of a pronoun
+        }
         // A verbal noun in a case before the verb that governs it makes one
         // verb phrase with it (sigara içmeyi bıraktım: I stopped smoking;
         // uyumaya çalış: try to sleep): the "ZV_" entries of the governing
@@ -1543,7 +1559,7 @@ void TrEnEngine::GenerateTrEnglish() {
     }
     // A comparison: a subject, a word in the ablative and daha + adjective
     // (Tom benden daha uzun): the "VC" module writes "is ... than".
-    if (!found && TrClauseCount == 3 && EndsWith(pattern, "VV") && At(K1(2), 3) == 'J' &&
+    if (!found && TrClauseCount == 3 && EndsWith(pattern, "VV") && At(K1(2), 3) == 'J' && !TrClauseTable.at(2).ING.empty() &&
         StartsWith(ReplaceAll(TrClauseTable.at(3).ING, "_", " "), "more ")) {
         found = module_entry(pattern.substr(0, pattern.size() - 2) + "VC", module);
     }
