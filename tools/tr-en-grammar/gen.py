@@ -858,6 +858,35 @@ for f in entries('lexicon-adjectives.txt'):
     pe(['*The', 'most', adj], '*The ' + best, 'superlative')
     pe(['most', adj], 'the ' + best, 'superlative')
     pe(['*Most', adj], '*The ' + best, 'superlative')
+# Places and states that English says without an article or with an
+# adjective where the Turkish locative or dative of a noun stands (evde: at
+# home, eve: home, güvende: safe, hayatta: alive, yatakta: in bed, okula: to
+# school, işe: to work, içeri: in).
+PLACE_PHRASES = [
+    (['in', 'the', 'house'], 'at home'), (['to', 'the', 'house'], 'home'),
+    (['in', 'the', 'trust'], 'safe'), (['in', 'the', 'life'], 'alive'),
+    (['in', 'the', 'danger'], 'in danger'), (['in', 'the', 'bed'], 'in bed'),
+    (['to', 'the', 'school'], 'to school'),
+    (['in', 'the', 'school'], 'at school'), (['to', 'the', 'job'], 'to work'),
+    (['to', 'the', 'inside'], 'inside'),
+    (['in', 'the', 'inside'], 'inside'), (['to', 'the', 'outside'], 'outside'),
+    (['in', 'the', 'outside'], 'outside'), (['to', 'the', 'lunch'], 'to lunch'),
+    (['to', 'the', 'dinner'], 'to dinner'), (['to', 'the', 'breakfast'], 'to breakfast'),
+    (['in', 'the', 'prison'], 'in prison'),
+    (['to', 'the', 'prison'], 'to prison'), (['to', 'the', 'church'], 'to church'),
+    (['in', 'the', 'hospital'], 'in the hospital'),
+]
+for words, repl in PLACE_PHRASES:
+    if words != repl.split():
+        pe(words, repl, 'place without an article')
+# Meals are named without an article (Öğle yemeği hazır: Lunch is ready).
+for meal in ('breakfast', 'lunch', 'dinner', 'supper'):
+    pe(['*The', meal], '*' + meal.capitalize(), 'meal without an article')
+    pe(['the', meal], meal, 'meal without an article')
+pe(['the', 'every', 'thing'], 'everything', 'her şey: everything')
+pe(['*The', 'every', 'thing'], '*Everything', 'her şey: everything')
+pe(['the', 'every'], 'every', 'her: every')
+pe(['*The', 'every'], '*Every', 'her: every')
 # kimse / hiç kimse as the subject of a negative verb: English puts the
 # negation into the subject (Kimse gelmedi: Nobody came, not "Anyone didn't
 # come").
