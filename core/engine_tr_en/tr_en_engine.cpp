@@ -536,7 +536,8 @@ std::string TrEnEngine::TranslateOnePiece(std::string_view piece_in) {
             if (TrQuestionMark) TrSentenceResult = FrontFinalQuestionWord(TrSentenceResult);
             if (TrImperative)
                 for (std::string_view you : {"*You ", "You ", "you "})
-                    if (StartsWith(TrSentenceResult, you)) {
+                    // hepiniz gidin: you all go keeps its subject
+                    if (StartsWith(TrSentenceResult, you) && !StartsWith(TrSentenceResult.substr(you.size()), "all ")) {
                         TrSentenceResult.erase(0, you.size());
                         break;
                     }

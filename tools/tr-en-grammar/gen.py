@@ -429,6 +429,11 @@ pe(['cannot'], "can't", 'contraction')
 for nxt in ('a', 'an', 'very', 'too', 'so', 'quite', 'really', 'pretty'):
     pe(['*This', 'is', nxt], "*It's " + nxt, 'bu as it')
     pe(['*This', 'was', nxt], '*It was ' + nxt, 'bu as it')
+# hepimiz/hepiniz as the subject: "all" follows the copula (we're all
+# tired, you were all wrong) but goes before any other verb (we all know)
+for pron, contr in (('we', "we're"), ('you', "you're")):
+    pe([pron, 'all', 'are'], contr + ' all', 'all after the copula')
+    pe([pron, 'all', 'were'], pron + ' were all', 'all after the copula')
 # an optative whose verb entry already says "let's" (gidelim: Let's go)
 # after the module's own "let's"
 pe(["let's", "Let's"], "let's", 'optative written twice')
