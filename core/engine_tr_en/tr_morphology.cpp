@@ -34,6 +34,11 @@ bool IsPassiveName(std::string_view name) {
 // after a vowel (okundu), -In after l (alındı), -Il after any other consonant
 // (yapıldı). A passive chain whose letters do not fit the stem is another
 // word's ending (sev+indim is sevin-, not a passive of sev-).
+// The derivation -lI (with, from): Japonya+lı, bura+lı, boy+lu+yum.
+bool IsLiDerivation(std::string_view rest) {
+    return rest.size() >= 2 && rest[0] == 'l' && (rest[1] == 'i' || rest[1] == '\xFD' || rest[1] == 'u' || rest[1] == '\xFC');
+}
+
 bool PassiveVoiceFits(std::string_view stem, std::string_view rest) {
     if (stem.empty() || rest.empty()) return false;
     char last = stem.back();
@@ -358,6 +363,15 @@ bool TrEnEngine::StemSearch(std::size_t i, std::size_t start_length, bool from_p
                 X(i) = ap + 1 < word.size() ? word.substr(ap + 1) : std::string();
                 TrFoundFlag = true;
                 return true;
+            }
+        }
+        if (!found && !apos_mode && IsLiDerivation(rest) && stem.size() >= 3 && LookupTrEntry("*" + stem, 0)) {
+            // A place name with -lI (+ copula): japonyalıyım, bostonluyum.
+            DecodeTrEntry(Target::Last);
+            if (At(TrLastEntry.EK, 3) == 'F' && At(TrLastEntry.EK, 4) == '*') {
+                TrLastEntry.key = Cut("*" + stem, kKeyMax);
+                E(i) = TrLastEntry;
+                found = true;
             }
         }
         if (!found || At(TrLastEntry.EK, 3) == '+') continue;
@@ -853,7 +867,7 @@ void TrEnEngine::AnalyseTrCase(std::size_t i) {
             c = At(w.EK, 3);
         }
         bool copula = At(K1(i), 4) == '1' || At(K1(i), 4) == '2';
-        if (copula && c && Contains("IKNZ", std::string(1, c)) && At(w.EK, 4) == 'P') {
+        if (copula && c && Contains("IJKNZ", std::string(1, c)) && At(w.EK, 4) == 'P') {
             // evdeydim, Tom'undu: a locative or genitive with a copula ending
             // is the predicate; the case letter comes back with the copula.
         } else if (c && Contains("EGHIJKLMNRYZ", std::string(1, c))) {
@@ -958,6 +972,12 @@ void TrEnEngine::AnalyseTrCase(std::size_t i) {
             }
         }
     }
+    // -lI after a place with a copula ending is where one is from, as the
+    // ablative says it (Japonyalıyım: I'm from Japan, Bostonluyum: I'm from
+    // Boston).
+    if (At(K1(i), 3) == 'N' && (At(K1(i), 4) == '1' || At(K1(i), 4) == '2') && IsLiDerivation(s) &&
+        ((!w.key.empty() && w.key[0] == '*') || w.key == "bura" || w.key == "ora" || w.key == "\xFEura"))
+        SetAt(K1(i), 3, 'J');
     if (go_class) class_rules();
     if (go_prep) {
         ChooseTrPreposition(i);
