@@ -242,7 +242,7 @@ void TrEnEngine::JoinTrExpressions() {
             if (!LookupTrEntry(joined.substr(0, k), 1)) continue;
             DecodeTrEntry(Target::Last);
             char cls = At(TrLastEntry.EK, 3);
-            if (cls != 'F' && cls != 'P') continue;
+            if (cls != 'F' && cls != 'P' && cls != 'V') continue;
             std::string pair{cls, Letter(At(TrLastEntry.EK, 4))};
             if (!LookupTrEntry(joined.substr(k) + "_", 3)) continue;
             DecodeTrEntry(Target::Suffix);

@@ -343,6 +343,29 @@ yardım al:get_help
 karar al:decide
 """
 
+# Fixed word + verb pairs of everyday speech (iletişime geç- contact, bahse
+# gir- bet, uyuya kal- fall asleep, yüzüstü bırak- let down, hayal
+# kırıklığına uğrat- disappoint); the compound scan also joins three words
+# when the last one carries the verb's endings.
+COMPOUNDS += """
+iletişime geç:contact
+bahse gir:bet
+uyuya kal:fall_asleep
+hor gör:look_down:_on
+yüzüstü bırak:let:_down
+tekme at:kick
+gözkulak ol:keep_an_eye:_on
+göz kulak ol:keep_an_eye:_on
+ispiyon et:rat:_on
+sınırdışı et:deport
+hayal kırıklığına uğrat:disappoint
+kafa yor:think_hard
+el salla:wave
+göz kırp:wink
+yazı tura at:toss_a_coin
+sabrı taşır:drive_crazy
+"""
+
 existing = set()
 for fn in glob.glob(os.path.join(OUT, '*.txt')):
     if fn.endswith(('lexicon-compound-verbs.txt', 'lexicon-extra.txt')):
