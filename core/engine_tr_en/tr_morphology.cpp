@@ -337,6 +337,27 @@ bool TrEnEngine::StemSearch(std::size_t i, std::size_t start_length, bool from_p
         std::string rest = word.substr(k);
         bool found = LookupTrEntry(stem, 1);
         if (found) DecodeTrEntry(Target::Last);
+        // A final ç or k turns into c or ğ before a vowel (kıskanç:
+        // kıskancım, genç: genci); a stem whose changed form is no key of its
+        // own is found under its dictionary spelling.
+        std::string lookup_hard;
+        if (!found && !apos_mode && stem.size() >= 3 && stem[0] != '*' && !rest.empty() && IsTrVowel(rest[0]) &&
+            (stem.back() == 'c' || stem.back() == '\xF0')) {
+            std::string hard = stem.substr(0, stem.size() - 1) + (stem.back() == 'c' ? '\xE7' : 'k');
+            // not a noun made from a verb + -ecek/-dik (yiyecek, bildik):
+            // their ğ-forms are the verb's own participles (yiyeceğim: I'll eat)
+            static const std::string_view kParticipleEnds[] = {"cek", "cak", "dik", "d\xFDk", "duk", "d\xFCk",
+                                                               "tik", "t\xFDk", "tuk", "t\xFCk"};
+            bool participle = std::any_of(std::begin(kParticipleEnds), std::end(kParticipleEnds),
+                                          [&](std::string_view e) { return EndsWith(hard, e); });
+            if (!participle && LookupTrEntry(hard, 1)) {
+                DecodeTrEntry(Target::Last);
+                if (At(TrLastEntry.EK, 3) == 'F' || At(TrLastEntry.EK, 3) == 'V') {
+                    found = true;
+                    lookup_hard = hard;
+                }
+            }
+        }
         if (stem[0] == '*' && !rest.empty() && rest[0] == '\'') {
             if (found) {
                 rest.erase(0, 1);
@@ -392,7 +413,7 @@ bool TrEnEngine::StemSearch(std::size_t i, std::size_t start_length, bool from_p
         pair += At(TrSuffixEntry.EK, 4) ? At(TrSuffixEntry.EK, 4) : '.';
         char r5 = At(TrSuffixEntry.EK, 5);
         if (r5 == 'F' || r5 == 'P') pair += r5;
-        std::string lookup_stem = stem;
+        std::string lookup_stem = lookup_hard.empty() ? stem : lookup_hard;
         bool accepted = false;
         // A verb-only passive chain that does not fit the stem is no reading
         // of this split; letters that are also a noun ending keep that reading.

@@ -193,6 +193,8 @@ def tams():
             ("FUT", "(y)AcAktIr", "mAyAcAktIr", lambda p, n, q: vcode("C", "N", "N", "0", n, q), "future, 3sg -dir"),
             ("EVID", "mIştIr", "mAmIştIr", lambda p, n, q: vcode("C", "K", "3", "0", n, q, "s"), "perfect, 3sg -dir"),
             ("PROG", "(I)yordur", "mIyordur", lambda p, n, q: vcode("C", "F", "1", "I", n, q), "continuous, 3sg -dir"),
+            ("PROG", "mAktAdIr", "mAmAktAdIr", lambda p, n, q: vcode("C", "F", "1", "I", n, q),
+             "continuous (formal), 3sg -dir"),
             ("NEC", "mAlIdIr", "mAmAlIdIr", lambda p, n, q: vcode("C", "Q", "0", "0", n, q), "must, 3sg -dir"),
             ("AOR", "Irdir", None, lambda p, n, q: vcode("C", "C", "1", "S", n, q), "simple present, 3sg -dir"),
             ("AOR", "Ardır", None, lambda p, n, q: vcode("C", "C", "1", "S", n, q), "simple present, 3sg -dir")):
@@ -392,6 +394,12 @@ def verbal_stem(stem, voice, vtag):
                 ("mAdIK", "0G20BO0", "PTCDIK", "participle -dik, negative", True),
                 ("(y)AcAK", "0NN0AO0", "PTCACAK", "participle -ecek (that will ...)", True),
                 ("mAyAcAK", "0NN0BO0", "PTCACAK", "participle -ecek, negative", True),
+                # with the ability -(y)Abil-/-(y)AmA- (yapabileceğimi,
+                # gelebildiğim, yapamayacağımı)
+                ("(y)AbilecAK", "0NN0AO0", "PTCACAK", "participle -ebilecek (that can ...)", True),
+                ("(y)AmAyAcAK", "0NN0BO0", "PTCACAK", "participle -emeyecek (that cannot ...)", True),
+                ("(y)AbildIK", "0G20AO0", "PTCDIK", "participle -ebildik (that could ...)", True),
+                ("(y)AmAdIK", "0G20BO0", "PTCDIK", "participle -emedik (that could not ...)", True),
         ):
             for c_t, c_code, c_gl in NOMINAL_CASES_SHORT:
                 if c_t and nm in ("PTCAN",) and c_t not in ("(y)I", "(y)A", "DA", "DAn", "lAr", "lArI"):
