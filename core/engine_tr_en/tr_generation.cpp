@@ -589,10 +589,14 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
                     }
                     ++p;
                 } else if (d1 == '>' && c2) {
+                    // The subject pronoun of a possessive owner (onun: his ->
+                    // he), whether or not it began the sentence.
                     static const std::pair<std::string_view, std::string_view> map[] = {
-                        {"their", "they"}, {"my", "i"}, {"your", "you"}, {"our", "us"},
+                        {"their", "they"}, {"my", "I"}, {"your", "you"}, {"our", "we"},
                         {"his", "he"},     {"her", "she"}, {"its", "it"}};
-                    std::string t = " " + english(c2) + " ";
+                    std::string t = english(c2);
+                    t.erase(std::remove(t.begin(), t.end(), '*'), t.end());
+                    t = " " + text::AsciiLowerCase(t) + " ";
                     for (auto& [from, to] : map)
                         if (Contains(t, " " + std::string(from) + " ")) {
                             Append(out, to);
@@ -1535,7 +1539,24 @@ void TrEnEngine::GenerateTrEnglish() {
     if (std::string last = ReplaceAll(TrClauseTable.at(TrClauseCount).ING, "_", " ");
         pattern.size() > 3 && (last == "have" || last == "there is" || last == "there is not" || last == "there was" ||
                                   last == "there was not")) {
-        found = module_entry(pattern.substr(0, pattern.size() - 2) + "HV", module);
+        // A possessive pronoun as the owner (onun çocuğu yok: he doesn't
+        // have a child): have takes its person, and the owned thing, known
+        // only through its owner, is indefinite. A thing without a
+        // possessive ending is only there (bizim otobüs var: there's our
+        // bus).
+        char owner = TrClauseCount == 3 && code2(1) == "EE" ? OwnerPerson(PlainEnglish(TrClauseTable.at(1).ING)) : '\0';
+        char mark = At(K1(2), 7);
+        bool possessed = code2(2) != "FF" && code2(2) != "FO" ? true : (mark >= 'A' && mark <= 'E');
+        if (!(code2(1) == "EE" && !possessed)) found = module_entry(pattern.substr(0, pattern.size() - 2) + "HV", module);
+        if (found && owner) {
+            SetAt(K1(3), 1, owner);
+            std::string& eng = TrClauseTable.at(2).ING;
+            if (StartsWith(eng, "the ")) eng = eng.substr(4);
+            char article = At(TrClauseTable.at(2).YING, 2);
+            bool bare = !StartsWith(eng, "a ") && !StartsWith(eng, "an ");
+            if (bare && !IsTrMassNoun(eng) && At(K1(2), 2) != 'S' && (article == '1' || article == '2'))
+                eng = (article == '2' ? "an " : "a ") + eng;
+        }
     }
     // The same with the question particle after var/yok (Tom'un arabası var
     // mı): the "HV?" module writes does/did before the owner.
@@ -1546,10 +1567,13 @@ void TrEnEngine::GenerateTrEnglish() {
             found = module_entry(pattern.substr(0, pattern.size() - 4) + "HV?", module);
             if (found) {
                 SetAt(K1(TrClauseCount - 1), 6, '?');
+                char owner = TrClauseCount == 4 && code2(1) == "EE" ? OwnerPerson(PlainEnglish(TrClauseTable.at(1).ING)) : '\0';
+                if (owner) SetAt(K1(TrClauseCount - 1), 1, owner);
                 // The owned thing is indefinite: a/an from its article code
                 // when it is singular and has no word of its own before it.
                 std::size_t thing = TrClauseCount - 2;
                 std::string& eng = TrClauseTable.at(thing).ING;
+                if (owner && StartsWith(eng, "the ")) eng = eng.substr(4);
                 char article = At(TrClauseTable.at(thing).YING, 2);
                 bool bare = !StartsWith(eng, "a ") && !StartsWith(eng, "an ") && !StartsWith(eng, "the ");
                 if (bare && !IsTrMassNoun(eng) && At(K1(thing), 2) != 'S' && (article == '1' || article == '2'))

@@ -225,6 +225,17 @@ for thing in ('FF', 'FO', 'FE'):  # FE: bir planı read as an object
     # the owned thing is indefinite
     W[key + '?'] = rec(key + '?', '..<>..', '@h3 *1 @H3 @F2t',
                        ydek='owner + possessed noun + var/yok + question particle')
+# a possessive pronoun as the owner: onun çocuğu yok -> he doesn't have a
+# child (the generator gives have the owner's person)
+for owner in ('EE', 'Ee'):
+    for thing in ('FF', 'FO', 'FE'):
+        key = 'W' + owner + thing + 'HV'
+        W[key] = rec(key, '..<>..', '@A>1 @H3 *2', ydek='possessive pronoun + possessed noun + var/yok')
+    # asked with mi: do/does before the owner (senin kalemin var mı: do
+    # you have a pen)
+    for thing in ('FF', 'FO', 'FE', 'FK'):
+        key = 'W' + owner + thing + 'HV?'
+        W[key] = rec(key, '..<>..', '@h3 @A>1 @H3 *2', ydek='possessive pronoun + possessed noun + var/yok + mi')
 # a genitive owner + possessed noun + verb: the owner's noun, as the object
 # (Tom'un fikrini beğendim: I liked Tom's idea) or as the subject (Tom'un
 # karısı aradı: Tom's wife called)
