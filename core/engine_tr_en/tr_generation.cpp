@@ -1550,6 +1550,8 @@ void TrEnEngine::GenerateTrEnglish() {
         if (!(code2(1) == "EE" && !possessed)) found = module_entry(pattern.substr(0, pattern.size() - 2) + "HV", module);
         if (found && owner) {
             SetAt(K1(3), 1, owner);
+            // var mı as one verb (köpeğin var mı): do/does before the owner
+            if (At(K1(3), 6) == '?') module.ING = "@h3 @A>1 @H3 *2";
             std::string& eng = TrClauseTable.at(2).ING;
             if (StartsWith(eng, "the ")) eng = eng.substr(4);
             char article = At(TrClauseTable.at(2).YING, 2);
