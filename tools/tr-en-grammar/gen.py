@@ -1084,4 +1084,25 @@ for f in entries('lexicon-verbs.txt'):
         pe(key + ['could', 'not', v], '*Nobody could ' + v, 'kimse + negative verb: nobody')
         pe(key + ['is', 'not', engine_ing(v)], '*Nobody is ' + head_form(v, ing), 'kimse + negative verb: nobody')
         pe(key + ['was', 'not', engine_ing(v)], '*Nobody was ' + head_form(v, ing), 'kimse + negative verb: nobody')
+# iyi after a verb of action is "well" (Tom iyi yüzer: Tom swims well; Bu
+# iyi çalıştı: That worked well); after be and the verbs of seeming it stays
+# "good" (It looks good). hava + adjective is the weather: "it" (Hava
+# soğuk: It's cold).
+LINKING = {'be', 'look', 'feel', 'smell', 'taste', 'sound', 'seem', 'get', 'become', 'stay', 'remain', 'keep',
+           'make', 'have', 'do', 'say', 'think', 'want', 'like', 'love', 'know', 'find', 'hope', 'wish'}
+seen_verbs = set()
+for f in entries('lexicon-verbs.txt'):
+    v = f[3]
+    if not re.fullmatch(r"[a-z][a-z_]*", v) or v in seen_verbs or v.split('_')[0] in LINKING:
+        continue
+    seen_verbs.add(v)
+    past = f[4] or head_form(v, past_of)
+    for form in {v, head_form(v, third), past, head_form(v, ing), engine_ing(v)}:
+        pe([form, 'good'], form + ' well', 'iyi after a verb: well')
+        pe([form, 'very', 'good'], form + ' very well', 'iyi after a verb: well')
+for be, it in (('is', "*It's"), ('was', '*It was'), ("isn't", "*It isn't"), ("wasn't", "*It wasn't"),
+               ('is not', "*It isn't"), ('was not', "*It wasn't"), ('will be', "*It'll be"),
+               ("won't be", "*It won't be"), ('will not be', "*It won't be")):
+    pe(['*The', 'weather'] + be.split(' '), it, 'hava + adjective: it')
+    pe(['the', 'weather'] + be.split(' '), it[1:].lower(), 'hava + adjective: it')
 write('rules-postedit.txt', HDR_P, list(P.values()))
