@@ -903,6 +903,47 @@ pe(['the', 'every', 'thing'], 'everything', 'her şey: everything')
 pe(['*The', 'every', 'thing'], '*Everything', 'her şey: everything')
 pe(['the', 'every'], 'every', 'her: every')
 pe(['*The', 'every'], '*Every', 'her: every')
+# The object of liking, hating and needing is generic in English: a mass
+# noun takes no article (Müziği severim: I like music; Yardıma ihtiyacım
+# var: I need help), and what one needs is "a" thing (Bir arabaya ihtiyacım
+# var: I need a car). sev- is turned into like before a thing first.
+GENERIC_MASS = MASS | set('''attention surgery rest sleep advice space room peace quiet silence exercise
+practice education experience patience courage energy power support protection permission
+privacy freedom medicine oxygen gas oil electricity cash change clothes clothing equipment
+guidance treatment'''.split())
+ENGLISH_VERBS = {'rest', 'sleep', 'work', 'exercise', 'practice', 'help', 'love', 'rain', 'snow', 'fire', 'fish', 'dance'}
+for f in entries('lexicon-nouns.txt'):
+    eng, ying = f[3], f[7]
+    if not re.fullmatch(r"[a-z]+", eng):
+        continue
+    if eng in GENERIC_MASS:
+        for form in ('like', 'likes', 'hate', 'hates', 'need', 'needs', 'needed'):
+            pe([form, 'the', eng], form + ' ' + eng, 'generic object')
+        # biraz before a mass noun is "some", written after it as "a little"
+        # (Biraz su iç: Drink some water)
+        if eng not in ENGLISH_VERBS:  # Biraz uyu: Sleep a little
+            pe(['the', eng, 'a', 'little'], 'some ' + eng, 'biraz: some')
+            pe([eng, 'a', 'little'], 'some ' + eng, 'biraz: some')
+    elif ying[:1] in ('1', '2') and 'wordnet' not in f[9]:
+        art = 'an' if vowel_sound(eng) else 'a'
+        for form in ('need', 'needs', 'needed'):
+            pe([form, 'the', eng], form + ' ' + art + ' ' + eng, 'what one needs: a thing')
+# yok: there is no (Yararı yok: There's no benefit).
+for there in ("There's", "*There's", "there's"):
+    for art in ('the', 'a', 'an'):
+        pe([there, 'not', art], there + ' no', 'yok: there is no')
+# ikisi de, her ikisi de: both.
+pe(['every', 'two', 'too'], 'both', 'her ikisi de: both')
+pe(['*Every', 'two', 'too'], '*Both', 'her ikisi de: both')
+pe(['two', 'too'], 'both', 'ikisi de: both')
+pe(['*Two', 'too'], '*Both', 'ikisi de: both')
+# hepimiz, hepiniz, hepsi as the subject: we all, you all (Hepimiz
+# korktuk: We were all afraid).
+for pron, be_now, be_past in (('us', "We're all", 'We were all'), ('you', "You're all", 'You were all')):
+    subj = 'We' if pron == 'us' else 'You'
+    pe(['*All', 'of', pron, 'are'], '*' + be_now, 'hep-: we all')
+    pe(['*All', 'of', pron, 'were'], '*' + be_past, 'hep-: we all')
+    pe(['*All', 'of', pron], '*' + subj + ' all', 'hep-: we all')
 # kimse / hiç kimse as the subject of a negative verb: English puts the
 # negation into the subject (Kimse gelmedi: Nobody came, not "Anyone didn't
 # come").
