@@ -1248,6 +1248,39 @@ void TrEnEngine::GenerateTrEnglish() {
             what.clear();
             TrClauseCodes.at(c) = "DD";  // an empty adverbial: no subject copy of a pronoun
         }
+        // A bare noun right before a noun predicate of the first or second
+        // person belongs to it: a noun is never their subject (Ben bir
+        // sığır çobanıyım: I'm a cattle shepherd; Sen bir futbol
+        // oyuncususun: you're a football player).
+        for (std::size_t c = 1; c + 1 <= TrClauseCount; ++c) {
+            std::size_t p = c + 1;
+            char person = At(K1(p), 1);
+            if ((ccode(p) != "VT" && ccode(p) != "VB") || !(person == 'A' || person == 'B' || person == 'D')) continue;
+            if (ccode(c) != "FF" && ccode(c) != "FO") continue;
+            if (StartsWith(text::TurkishLowerCase(TrClauseTable.at(c).key), "her ")) continue;  // her yıl: time
+            if (c > 1) {
+                std::string k = Unstarred(text::TurkishLowerCase(TrClauseTable.at(c - 1).key));
+                if (ccode(c - 1) != "EE" || !(k == "ben" || k == "sen" || k == "biz" || k == "siz")) continue;
+            }
+            std::string& pred = TrClauseTable.at(p).ING;
+            std::string noun = Unstarred(TrClauseTable.at(c).ING);
+            for (std::string_view art : {"a ", "an ", "the "})
+                if (StartsWith(text::AsciiLowerCase(noun), art)) noun = noun.substr(art.size());
+            if (noun.empty() || pred.empty()) continue;
+            std::string lower = text::AsciiLowerCase(Unstarred(pred));
+            std::string merged;
+            if (StartsWith(lower, "a ") || StartsWith(lower, "an ")) {
+                std::size_t sp = pred.find(' ');
+                std::string article = text::AsciiLowerCase(Unstarred(pred.substr(0, sp)));
+                article = Contains("aeiou", std::string(1, noun[0])) ? "an" : "a";
+                merged = article + " " + noun + pred.substr(sp);
+            } else {
+                continue;
+            }
+            pred = Cut(merged, kIngMax);
+            TrClauseTable.at(c).ING.clear();
+            TrClauseCodes.at(c) = "DD";
+        }
         // A verbal noun in a case before the verb that governs it makes one
         // verb phrase with it (sigara içmeyi bıraktım: I stopped smoking;
         // uyumaya çalış: try to sleep): the "ZV_" entries of the governing
