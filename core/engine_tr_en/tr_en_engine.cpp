@@ -533,6 +533,12 @@ std::string TrEnEngine::TranslateOnePiece(std::string_view piece_in) {
             TrSentenceResult = std::string(Trim(PostEditTrEnglish(r)));
             if (TrSubjectIt) TrSentenceResult = ThingSubject(TrSentenceResult);
             TrSentenceResult = PossessivePredicate(TrSentenceResult);
+            std::string opening = TrSourceText.substr(0, TrSourceText.find(' '));
+            if (text::TurkishLowerCase(opening) == "işte"_cp) {
+                bool verb = false;
+                for (std::size_t k = 1; k + 1 < TrClassPattern.size(); k += 2) verb = verb || TrClassPattern[k] == 'P';
+                if (!verb) TrSentenceResult = PresentingHere(TrSentenceResult);
+            }
             if (TrQuestionMark) TrSentenceResult = FrontFinalQuestionWord(TrSentenceResult);
             if (TrImperative)
                 for (std::string_view you : {"*You ", "You ", "you "})

@@ -118,6 +118,10 @@ public:
     /// predicate (O benim: it's mine; Bu kitap senin: this book is yours).
     /// "his" and "her" are left as they are: they also stand alone.
     static std::string PossessivePredicate(std::string_view english);
+    /// işte before a noun phrase presents a thing: "Here, key" -> "Here's
+    /// the key" (a bare noun takes "the"). The caller checks that the
+    /// sentence has no verb.
+    static std::string PresentingHere(std::string_view english);
     /// A question whose English ends in its question word (a nominal
     /// predicate: Kitabım nerede -> "my book is where") puts the word and
     /// the copula first: "Where's my book". Only a noun phrase may stand

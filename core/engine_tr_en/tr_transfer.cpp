@@ -933,6 +933,40 @@ std::string TrEnEngine::FrontFinalQuestionWord(std::string_view english) {
     return out;
 }
 
+std::string TrEnEngine::PresentingHere(std::string_view english) {
+    std::vector<std::string> words = Words(english);
+    if (words.size() < 2) return std::string(english);
+    std::string& head = words.front();
+    std::size_t mark = (!head.empty() && head[0] == '*') ? 1 : 0;
+    if (head.substr(mark) != "Here," && head.substr(mark) != "here,") return std::string(english);
+    // işte burada, işte şimdi: no thing is shown
+    for (std::string_view adverb : {"here", "there", "now", "then", "so", "that", "this"})
+        if (words[1] == adverb) return std::string(english);
+    // işte o: here he is
+    static const std::pair<std::string_view, std::string_view> kPersons[] = {
+        {"he", "is"}, {"she", "is"}, {"it", "is"}, {"I", "am"}, {"we", "are"}, {"you", "are"}, {"they", "are"}};
+    for (const auto& [pronoun, be] : kPersons)
+        if (words.size() == 2 && words[1] == pronoun) {
+            head.pop_back();  // the comma
+            words.push_back(std::string(be));
+            std::string out;
+            for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+            return out;
+        }
+    head = head.substr(0, mark) + (head[mark] == 'H' ? "Here's" : "here's");
+    // A bare noun is the thing shown: here's the book.
+    static const std::string_view kDeterminers[] = {
+        "a", "an", "the", "my", "your", "his", "her", "its", "our", "their", "this", "that", "these", "those",
+        "some", "one", "two", "another", "every", "all", "no"};
+    const std::string& next = words[1];
+    bool determined = next.empty() || next[0] == '*' || (next[0] >= 'A' && next[0] <= 'Z') || IsDigit(next[0]) ||
+                      std::find(std::begin(kDeterminers), std::end(kDeterminers), next) != std::end(kDeterminers);
+    if (!determined) words.insert(words.begin() + 1, "the");
+    std::string out;
+    for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
 std::string TrEnEngine::PossessivePredicate(std::string_view english) {
     std::vector<std::string> words = Words(english);
     if (words.size() < 2) return std::string(english);

@@ -445,6 +445,13 @@ for nxt in ('a', 'an', 'very', 'too', 'so', 'quite', 'really', 'pretty'):
 for pron, contr in (('we', "we're"), ('you', "you're")):
     pe([pron, 'all', 'are'], contr + ' all', 'all after the copula')
     pe([pron, 'all', 'were'], pron + ' were all', 'all after the copula')
+# a genitive pronoun before its noun with no verb (benim hayatım burada)
+# is given the copula of its own person by the pronoun + noun module: a
+# possessive is never followed by be, so the be goes (my life here)
+for det in ('my', 'your', 'our', 'their'):
+    for be in ('am', 'are', 'is'):
+        pe([det, be], det, 'possessive without a copula')
+        pe(['*' + det.capitalize(), be], '*' + det.capitalize(), 'possessive without a copula')
 # an optative whose verb entry already says "let's" (gidelim: Let's go)
 # after the module's own "let's"
 pe(["let's", "Let's"], "let's", 'optative written twice')

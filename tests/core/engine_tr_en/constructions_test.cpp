@@ -296,6 +296,22 @@ TEST(TrConstructions, FinalQuestionWordGoesFirstAfterANounPhraseOnly) {
     for (auto& c : cases) EXPECT_EQ(TrEnEngine::FrontFinalQuestionWord(c.in), c.out) << c.in;
 }
 
+TEST(TrConstructions, PresentingHereNamesTheThingShown) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"*Here, key", "*Here's the key"},
+        {"Here, my luck", "Here's my luck"},
+        {"Here, 5 dollars", "Here's 5 dollars"},
+        {"Here, *Tom", "Here's *Tom"},
+        {"Here, he", "Here he is"},
+        {"Here, here", "Here, here"},
+        {"Hello, nation", "Hello, nation"},
+        {"Here,", "Here,"},
+    };
+    for (auto& c : cases) EXPECT_EQ(TrEnEngine::PresentingHere(c.in), c.out) << c.in;
+}
+
 TEST(TrConstructions, PostEditRescansFromTheFirstWordAfterAReplacement) {
     auto store = DemoStore({"x>>y;..??..;;z;;;;;;", "z>>w;..??..;;done;;;;;;"});
     TrEnEngine e(store);
