@@ -546,15 +546,23 @@ void TrEnEngine::AnalyseTrSuffixes() {
     ParticipleBeforeSeem();
     // bu/şu before a common noun is a determiner (bu kitabı okudum: I read
     // this book); o only in a sentence without a verb (o kitap eski: that
-    // book is old), as it is mostly the subject before a verb.
-    bool has_verb = false;
-    for (std::size_t n = 1; n <= TrWordCount; ++n) has_verb = has_verb || At(E(n).EK, 3) == 'P';
+    // book is old) or with a verb of another person, as it is mostly the
+    // subject before a verb of the third person.
+    // With a verb of the first or second person o cannot be the subject, so
+    // before a noun it is "that" (O kitabı okudum: I read that book).
+    bool has_verb = false, speaker_verb = false;
+    for (std::size_t n = 1; n <= TrWordCount; ++n) {
+        if (At(E(n).EK, 3) != 'P') continue;
+        has_verb = true;
+        char person = At(K1(n), 1);
+        speaker_verb = person == 'A' || person == 'B' || person == 'D';
+    }
     for (std::size_t n = 1; n < TrWordCount; ++n) {
         std::string w = text::TurkishLowerCase(W(n));
         bool near = w == "bu" || w == "\xFEu";
         char noun_case = At(K1(n + 1), 3);
         bool subject_noun = n + 1 < TrWordCount && (noun_case == '0' || noun_case == '\0' || noun_case == '.');
-        if (!near && !(w == "o" && !has_verb && subject_noun)) continue;
+        if (!near && !(w == "o" && ((!has_verb && subject_noun) || speaker_verb))) continue;
         const TrEntry& noun = E(n + 1);
         if (At(noun.EK, 3) != 'F' || W(n + 1).empty() || W(n + 1)[0] == '*') continue;
         bool plural = At(K1(n + 1), 2) == 'S';
