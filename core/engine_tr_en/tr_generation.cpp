@@ -1248,6 +1248,27 @@ void TrEnEngine::GenerateTrEnglish() {
             what.clear();
             TrClauseCodes.at(c) = "DD";  // an empty adverbial: no subject copy of a pronoun
         }
+        // A verb stem that begins a sentence with a nominal predicate is not
+        // an imperative but the subject, in its noun sense (Savaş hoş değil:
+        // war isn't nice; Yaz sıcak: summer is hot).
+        if (TrClauseCount == 2 && ccode(1) == "P0" && (ccode(2) == "VT" || ccode(2) == "VB" || ccode(2) == "VV") &&
+            At(K1(2), 1) != 'A' && At(K1(2), 1) != 'B' && At(K1(2), 1) != 'D') {
+            std::string stem = Unstarred(text::TurkishLowerCase(TrClauseTable.at(1).key));
+            if (stem.find(' ') == std::string::npos && LookupTrEntry(stem + "(F)", 2)) {
+                DecodeTrEntry(Target::Last);
+                if (Mid(TrLastEntry.EK, 3, 4) == "FF" && !TrLastEntry.ING.empty()) {
+                    std::string& e = TrClauseTable.at(1).ING;
+                    std::string noun = TrLastEntry.ING;
+                    if (!e.empty() && e[0] == '*') {
+                        if (noun[0] >= 'a' && noun[0] <= 'z') noun[0] = static_cast<char>(noun[0] - 32);
+                        noun = "*" + noun;
+                    }
+                    e = Cut(noun, kIngMax);
+                    TrClauseCodes.at(1) = "FF";
+                    K1(1).clear();
+                }
+            }
+        }
         // A bare noun right before a noun predicate of the first or second
         // person belongs to it: a noun is never their subject (Ben bir
         // sığır çobanıyım: I'm a cattle shepherd; Sen bir futbol
