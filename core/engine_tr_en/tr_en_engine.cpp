@@ -309,9 +309,13 @@ std::string TrEnEngine::TranslateTrToEn(std::string_view input) {
             if (out.empty()) continue;
         }
         out = std::string(Trim(out));
-        if (Contains(TrCasePattern, "AZ")) {
+        // A text written all in capitals is answered in capitals; one
+        // all-capital word (TV, NASA) does not make the sentence so.
+        bool all_capitals = Contains(TrCasePattern, "AZ") && TrCasePattern.find("az") == std::string::npos &&
+                            TrCasePattern.find("Az") == std::string::npos;
+        if (all_capitals) {
             out = text::AsciiUpperCase(out);
-        } else if (TrCasePattern.size() >= 2 && TrCasePattern[0] == 'A' && TrCasePattern[1] == 'z' &&
+        } else if (TrCasePattern.size() >= 2 && TrCasePattern[0] == 'A' &&
                    !out.empty()) {
             out[0] = AsciiUpper(out[0]);
         }
@@ -335,6 +339,8 @@ constexpr std::string_view kSmallWords[] = {
     "Some", "Their", "Them", "There", "There's", "These", "They", "They're", "This", "Those", "To", "Too", "Us",
     "Very", "Was", "Wasn't", "We", "We're", "Were", "What", "What's", "When", "Where", "Which", "Who",
     "Whom", "Whose", "Why", "With", "Yes", "You", "You're", "Your", "Yours",
+    // texts of whole-sentence entries (belki: Maybe; görüşürüz: See you)
+    "Hello", "Hi", "Hurry", "Just", "Let's", "Maybe", "Own", "Please", "See", "Thank", "Thanks",
 };
 
 }  // namespace

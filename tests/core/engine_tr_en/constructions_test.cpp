@@ -251,7 +251,9 @@ TEST(TrConstructions, SentenceCaseLowersFunctionWordsInsideASentenceOnly) {
         {"Hey, It's Tom.", "Hey, it's Tom."},
         // names, I and words of no closed class keep theirs
         {"Tom and I saw Mary", "Tom and I saw Mary"},
-        {"Please Wait", "Please Wait"},
+        {"It died Maybe too", "It died maybe too"},
+        {"Come in Please", "Come in please"},
+        {"Tom drives a BMW", "Tom drives a BMW"},
         // a quoted word may open a quotation
         {"He said \"It rained\"", "He said \"It rained\""},
         {"", ""},
