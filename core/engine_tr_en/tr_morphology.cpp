@@ -1004,7 +1004,10 @@ void TrEnEngine::AnalyseTrCase(std::size_t i) {
     // -lI after a place with a copula ending is where one is from, as the
     // ablative says it (Japonyalıyım: I'm from Japan, Bostonluyum: I'm from
     // Boston).
-    if (At(K1(i), 3) == 'N' && (At(K1(i), 4) == '1' || At(K1(i), 4) == '2') && IsLiDerivation(s) &&
+    // After bir the word names a person (bir İskoçyalıdır: a Scot), which
+    // "from" cannot say.
+    bool after_bir = i >= 2 && text::TurkishLowerCase(W(i - 1)) == "bir";
+    if (At(K1(i), 3) == 'N' && (At(K1(i), 4) == '1' || At(K1(i), 4) == '2') && IsLiDerivation(s) && !after_bir &&
         ((!w.key.empty() && w.key[0] == '*') || w.key == "bura" || w.key == "ora" || w.key == "\xFEura"))
         SetAt(K1(i), 3, 'J');
     if (go_class) class_rules();
