@@ -1132,6 +1132,17 @@ for f in entries('lexicon-verbs.txt'):
         pe(key + ['could', 'not', v], '*Nobody could ' + v, 'kimse + negative verb: nobody')
         pe(key + ['is', 'not', engine_ing(v)], '*Nobody is ' + head_form(v, ing), 'kimse + negative verb: nobody')
         pe(key + ['was', 'not', engine_ing(v)], '*Nobody was ' + head_form(v, ing), 'kimse + negative verb: nobody')
+# bir tane (one) after an adjective keeps the indefinite article: yeni bir
+# tane -> a new one
+# (the adjective and one written as one word, new_one, so that no rule
+# takes them apart again)
+for f in entries('lexicon-adjectives.txt'):
+    if re.fullmatch(r"[a-z]+", f[3]) and f[3] not in ('same', 'last', 'first', 'next', 'only', 'other'):
+        art = 'an' if vowel_sound(f[3]) else 'a'
+        pe([f[3], 'one'], art + ' ' + f[3] + '_one', 'adjective + bir tane: a ... one')
+        for the in ('the', '*The'):
+            pe([the, art, f[3] + '_one'], ('*A' if the[0] == '*' else 'a') + ('n' if art == 'an' else '') + ' '
+               + f[3] + '_one', 'adjective + bir tane: a ... one')
 # iyi after a verb of action is "well" (Tom iyi yüzer: Tom swims well; Bu
 # iyi çalıştı: That worked well); after be and the verbs of seeming it stays
 # "good" (It looks good). hava + adjective is the weather: "it" (Hava
