@@ -902,10 +902,11 @@ bool TrEnEngine::ShapeModule(std::size_t first, std::size_t last, TrEntry& modul
     };
     auto owner = [&](std::size_t i) { return code(i) == "EE" && OwnerPerson(eng(i)) != '\0'; };
     auto glues = [&](std::size_t i) {
-        return code(i) == "XX" || owner(i) || code(i) == "FK" || (code(i) == "DD" && eng(i) == "ever");
+        return code(i) == "XX" || owner(i) || code(i) == "FK" || code(i) == "Fk" || (code(i) == "DD" && eng(i) == "ever");
     };
     std::vector<Group> groups;
     std::string lead;  // bir before the predicate: its article (Tom bir öğretmen)
+    std::string possessor;  // a genitive before the predicate: Tom's
     for (std::size_t i = 1; i <= before; ++i) {
         Group g{{}, i};
         std::size_t h = i;
@@ -920,9 +921,25 @@ bool TrEnEngine::ShapeModule(std::size_t first, std::size_t last, TrEntry& modul
                 lead = eng(i);
                 break;
             }
+            // A genitive before a noun predicate owns it (Ben Tom'un
+            // ortağıyım: I'm Tom's partner).
+            // Only a name (Tom'un), and only with a predicate noun; a need
+            // in the past writes its object into the verb's past form, so
+            // that one keeps its own order.
+            const std::string& owner_text = TrClauseTable.at(first + i - 1).ING;
+            const std::string& pred_text = TrClauseTable.at(first + v - 1).ING;
+            bool genitive = g.clauses.size() == 1 && (code(i) == "FK" || code(i) == "Fk") && StartsWith(owner_text, "*") &&
+                            (copula ? StartsWith(pred_text, "a ") || StartsWith(pred_text, "an ")
+                                    : At(K1(first + v - 1), 2) != 'G' && At(K1(first + v - 1), 3) != '2');
+            if (genitive && copula && i == before) {
+                possessor = TrClauseTable.at(first + i - 1).ING;
+                possessor.erase(std::remove(possessor.begin(), possessor.end(), '*'), possessor.end());
+                possessor += "'s";
+                break;
+            }
             // A possessive owner of a need (onun sana ihtiyacı var) is its
             // subject.
-            if (!(pred == "HN" && g.clauses.size() == 1 && owner(g.clauses[0]))) return false;
+            if (!(pred == "HN" && g.clauses.size() == 1 && (owner(g.clauses[0]) || genitive))) return false;
             g.head = g.clauses[0];
             groups.push_back(g);
             break;
@@ -950,7 +967,8 @@ bool TrEnEngine::ShapeModule(std::size_t first, std::size_t last, TrEntry& modul
         if (pred == "HN" && owner(g.head)) {
             has_subject = true;
             owner_person = OwnerPerson(eng(g.head));
-        } else if (c == "EE" || c == "FF") {
+        } else if (c == "EE" || c == "FF" || (pred == "HN" && (c == "FK" || c == "Fk"))) {
+            // (Tom'un ameliyata ihtiyacı var: Tom needs an operation)
             has_subject = true;
             pronoun = g.clauses.size() == 1 && c == "EE";
         } else if (c == "FO") {
@@ -1019,7 +1037,13 @@ bool TrEnEngine::ShapeModule(std::size_t first, std::size_t last, TrEntry& modul
                 if (m == "*" + std::to_string(g.head)) pre += std::string(TrClauseTable.at(first + g.head - 1).ING) + " ";
         }
         if (!lead.empty()) pre += lead + " ";
-        if (!pre.empty()) rewrites.emplace_back(v, pre + TrClauseTable.at(first + v - 1).ING);
+        std::string predicate = TrClauseTable.at(first + v - 1).ING;
+        if (!possessor.empty()) {
+            for (std::string_view art : {"a ", "an ", "the "})
+                if (StartsWith(predicate, art)) predicate = predicate.substr(art.size());
+            pre += possessor + " ";
+        }
+        if (!pre.empty()) rewrites.emplace_back(v, pre + predicate);
         for (std::size_t k = has_subject ? 1 : 0; k < groups.size(); ++k)
             for (const auto& m : mid)
                 if (m == "*" + std::to_string(groups[k].head)) rewrites.emplace_back(groups[k].head, "");
