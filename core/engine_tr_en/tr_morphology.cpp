@@ -579,7 +579,9 @@ void TrEnEngine::AnalyseTrSuffixes() {
         if ((cls != 'F' && cls != 'V') || W(n + 1).empty() || W(n + 1)[0] == '*' || next.ING.empty()) continue;
         char first = next.ING[0] == '*' && next.ING.size() > 1 ? next.ING[1] : next.ING[0];
         first = static_cast<char>(std::tolower(static_cast<unsigned char>(first)));
-        E(n).ING = Contains("aeio", std::string(1, first)) ? "an" : "a";
+        // "one" starts with a consonant sound (a new one)
+        bool one = next.ING.find("one") == (next.ING[0] == '*' ? 1u : 0u);
+        E(n).ING = Contains("aeio", std::string(1, first)) && !one ? "an" : "a";
     }
     // A noun counted by a number above one is plural in English (iki
     // kamera: two cameras); Turkish keeps it singular.

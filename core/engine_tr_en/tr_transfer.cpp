@@ -390,7 +390,10 @@ void TrEnEngine::ApplyRuleScript(const TrEntry& rule, std::size_t first, std::st
             if (e.key == "bir") {
                 char next = n + 1 <= TrWordCount && !E(n + 1).ING.empty() ? E(n + 1).ING[0] : '\0';
                 if (next == '*' && E(n + 1).ING.size() > 1) next = E(n + 1).ING[1];
-                e.ING = Contains("aeiouAEIOU", std::string(1, next ? next : ' ')) ? "an" : "a";
+                // "one" starts with a consonant sound (a new one)
+                bool one = n + 1 <= TrWordCount && !E(n + 1).ING.empty() &&
+                           E(n + 1).ING.find("one") == (E(n + 1).ING[0] == '*' ? 1u : 0u);
+                e.ING = Contains("aeiouAEIOU", std::string(1, next ? next : ' ')) && !one ? "an" : "a";
             }
             if (e.ING == "work") e.ING = "try";
             struct Redo { std::string_view word, as; };

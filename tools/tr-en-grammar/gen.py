@@ -951,6 +951,20 @@ for pron, be_now, be_past in (('us', "We're all", 'We were all'), ('you', "You'r
     pe(['*All', 'of', pron, 'are'], '*' + be_now, 'hep-: we all')
     pe(['*All', 'of', pron, 'were'], '*' + be_past, 'hep-: we all')
     pe(['*All', 'of', pron], '*' + subj + ' all', 'hep-: we all')
+# tane counts things: bir tane is "one" (Bir tane istiyorum: I want one),
+# and after another number it is not said (iki tane: two).
+pe(['a', 'one'], 'one', 'bir tane: one')
+pe(['*A', 'one'], '*One', 'bir tane: one')
+pe(['an', 'one'], 'one', 'bir tane: one')
+for n in ('two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten'):
+    pe([n, 'one'], n, 'iki tane: two')
+    pe([n, 'ones'], n, 'iki tane: two')
+# ne kadar before an adjective asks how much of it: how big, how tall.
+for f in entries('lexicon-adjectives.txt'):
+    adj = f[3]
+    if re.fullmatch(r"[a-z]+", adj) and adj not in ('enough', 'much', 'many', 'more', 'less'):
+        pe(['how', 'much', adj], 'how ' + adj, 'ne kadar + adjective: how')
+        pe(['*How', 'much', adj], '*How ' + adj, 'ne kadar + adjective: how')
 # kimse / hiç kimse as the subject of a negative verb: English puts the
 # negation into the subject (Kimse gelmedi: Nobody came, not "Anyone didn't
 # come").
