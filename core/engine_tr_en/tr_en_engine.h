@@ -197,6 +197,7 @@ private:
     void ParticipleBeforeSeem();
     std::string TrPastParticiple(const TrEntry& verb);
     void MustConstruction();
+    void NeedConstruction();
 
     // Transfer helpers.
     std::string Pattern2(std::size_t i) const;

@@ -396,6 +396,9 @@ std::string TrEnEngine::VerbPhraseCore(std::size_t c) {
         bool participle = perfect || ((a >= 'M' && a <= 'R') && k.extra() == 'p');
         std::string v = participle && !cl.YAD.empty() ? cl.YAD : verb;
         if ((a >= 'M' && a <= 'R') && k.extra() == 'p') v = "have " + v;
+        // do I have to / need to go
+        if (!(a >= 'M' && a <= 'R') && k.extra() == 'h') v = "have to " + v;
+        if (!(a >= 'M' && a <= 'R') && k.extra() == 'n') v = "need to " + v;
         if (!cl.YED.empty() && cl.YED[0] == '_') v += " " + cl.YED.substr(1);
         return v;
     }
@@ -413,10 +416,12 @@ std::string TrEnEngine::VerbPhraseCore(std::size_t c) {
             if (aux == 'A') aux = (k.person() == 'C' && k.form() == 'S') ? 'C' : 'B';
             out = AuxWord(aux) + " not ";
         }
-        if (k.extra() == 'h') {
-            // had to / has to / have to; after do-not the bare form
-            if (k.negative() || k.question()) out += "have to ";
-            else out += k.tense() == '2' ? "had to " : (k.person() == 'C' ? "has to " : "have to ");
+        if (k.extra() == 'h' || k.extra() == 'n') {
+            // had to / has to / have to (need to ...); after do-not the bare form
+            std::string have = k.extra() == 'h' ? "have" : "need";
+            if (k.negative() || k.question()) out += have + " to ";
+            else if (k.tense() == '2') out += k.extra() == 'h' ? "had to " : "needed to ";
+            else out += (k.person() == 'C' ? ThirdPerson(have) : have) + " to ";
             std::string v = verb;
             if (!cl.YED.empty() && cl.YED[0] == '_') v += " " + cl.YED.substr(1);
             return out + v;
@@ -521,7 +526,15 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
         auto at = [&](std::size_t k) { return p + k < tmpl.size() ? tmpl[p + k] : '\0'; };
         char ch = tmpl[p];
         if (ch == '*') {
-            if (std::size_t c = clause(at(1))) Append(out, english(c));
+            if (std::size_t c = clause(at(1))) {
+                // a question verb written bare after its subject (what do I
+                // need to do) keeps have to / need to
+                Code k{K1(c)};
+                bool verb = At(TrClauseCodes.at(c), 1) == 'P' && (k.question() || TrQuestionMark) && !(k.aux() >= 'M' && k.aux() <= 'R');
+                if (verb && k.extra() == 'h') Append(out, "have to");
+                if (verb && k.extra() == 'n') Append(out, "need to");
+                Append(out, english(c));
+            }
             ++p;
             continue;
         }

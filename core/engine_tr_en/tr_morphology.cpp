@@ -608,6 +608,7 @@ void TrEnEngine::AnalyseTrSuffixes() {
                 E(n).ING = "him";
     }
     MustConstruction();
+    NeedConstruction();
     PossessiveHave();
     CollectRecordNumbers();
 }
@@ -689,6 +690,64 @@ void TrEnEngine::MustConstruction() {
         code[6] = 'h';
         K1(n) = Cut(code, kCodeMax);
         K2(n) = "MUST";
+        SetAt(E(n).EK, 4, 'P');
+        for (std::size_t k = 0; k < drop; ++k) RemoveTrWord(n + 1);
+    }
+}
+
+void TrEnEngine::NeedConstruction() {
+    // A verbal noun with its owner's ending + gerek-/lazım: need to
+    // (gitmem gerekiyor: I need to go; gitmemiz gerekti: we needed to go;
+    // beklemen gerekmez: you don't need to wait; çalışması gerekiyor mu:
+    // does he need to work). The owner's ending gives the person.
+    struct Owner {
+        std::string_view ending;
+        char person;
+    };
+    static const Owner kOwners[] = {
+        {"mam", 'A'},   {"mem", 'A'},   {"man", 'B'},   {"men", 'B'},     {"mamız"_cp, 'D'}, {"memiz", 'D'},
+        {"manız"_cp, 'B'}, {"meniz", 'B'}, {"ması"_cp, 'C'}, {"mesi", 'C'}, {"maları"_cp, 'E'}, {"meleri", 'E'},
+    };
+    auto particle = [](std::string_view w) {
+        return w == "mi" || w == "mı"_cp || w == "mu" || w == "mü"_cp;
+    };
+    for (std::size_t n = 1; n < TrWordCount; ++n) {
+        if (At(E(n).EK, 3) != 'P') continue;
+        std::string suffix = TrAnalysedSuffix.at(n);
+        if (!suffix.empty() && suffix.back() == '_') suffix.pop_back();
+        const Owner* owner = nullptr;
+        for (const Owner& o : kOwners)
+            if (suffix == o.ending) owner = &o;
+        if (!owner) continue;
+        const std::string& need = W(n + 1);
+        bool gerek = StartsWith(need, "gerek") && need != "gerekli";
+        bool lazim = StartsWith(need, "lazım"_cp);
+        if (!gerek && !lazim) continue;
+        // Tense, negation and question from gerek-'s own ending; lazım(dı)
+        // and a bare gerek are the present (past with -dı), a separate
+        // question particle asks.
+        bool past = false, negative = false, question = false;
+        if (gerek && need != "gerek") {
+            const std::string& code = K1(n + 1);
+            past = At(code, 3) == '2';
+            negative = At(code, 5) == 'B' || At(code, 5) == 'b';
+            question = At(code, 6) == '?';
+        } else {
+            past = EndsWith(need, "dı"_cp) || EndsWith(need, "di");
+        }
+        std::size_t drop = 1;
+        if (n + 2 <= TrWordCount && particle(W(n + 2))) {
+            question = true;
+            drop = 2;
+        }
+        char person = owner->person;
+        std::string code = std::string(1, person) + (past ? "G2" : (person == 'C' ? "C1" : "B1")) +
+                           (past ? '0' : person == 'C' ? 'S' : '0');
+        code += negative ? 'B' : 'A';
+        code += question ? '?' : 'O';
+        code += 'n';
+        K1(n) = Cut(code, kCodeMax);
+        K2(n) = "NEED";
         SetAt(E(n).EK, 4, 'P');
         for (std::size_t k = 0; k < drop; ++k) RemoveTrWord(n + 1);
     }
