@@ -198,6 +198,7 @@ private:
     std::string TrPastParticiple(const TrEntry& verb);
     void MustConstruction();
     void NeedConstruction();
+    void BetterConstruction();
 
     // Transfer helpers.
     std::string Pattern2(std::size_t i) const;

@@ -373,6 +373,7 @@ std::string TrEnEngine::VerbPhraseCore(std::size_t c) {
             if (f.key == key) return std::string(f.word) + " ";
         return std::string("is ");
     };
+    if (k.extra() == 'r') return "had better " + neg + verb;  // gitsek iyi olur: we'd better go
     if (k.form() == '7') return be('1') + neg + "able to " + verb;
     if (k.form() == 'x') return be(k.tense() == '2' ? '2' : '1') + neg + "going to " + verb;
     if (k.form() == 'I') return be(k.tense() == '2' ? '2' : 'I') + neg + AddIng(verb);
@@ -1553,7 +1554,32 @@ void TrEnEngine::GenerateTrEnglish() {
                 TrEntry& word = TrClauseTable.at(t->clause);
                 if (t->entry.YING == "-" && t->clause != c) word.ING.clear();
                 else if (!t->entry.YING.empty() && t->entry.YING != "-") word.ING = t->entry.YING;
+            } else if (const Trigger* j = trigger_for(c, "just", question, negative); j && j->clause != c) {
+                // az önce geldim: I just came, did he just leave; the adverb
+                // stands before the verb (after be: I was just fired).
+                TrEntry& cl = TrClauseTable.at(c);
+                const std::string word = j->entry.YED + "_";
+                if (StartsWith(cl.ING, "be_")) {
+                    cl.ING = Cut("be_" + word + cl.ING.substr(3), kIngMax);
+                } else {
+                    std::string past = cl.YAD;
+                    if (past.empty() || past[0] == '_') past = TrParticiple(Underscored(cl.ING), "", "");
+                    cl.YAD = Cut(word + past, kYadMax);
+                    cl.ING = Cut(word + cl.ING, kIngMax);
+                }
+                if (j->entry.YING == "-") TrClauseTable.at(j->clause).ING.clear();
             }
+        }
+        // An aorist question to "you" about the speaker is a request (bana
+        // yardım eder misin: will you help me; benimle evlenir misin: will
+        // you marry me).
+        if (At(code, 1) == 'B' && At(code, 2) == 'B' && StartsWith(K2(c), "AOR") && k.question() && !negative) {
+            bool me = false;
+            for (std::size_t m = 1; m <= TrClauseCount; ++m)
+                for (auto w : text::SplitViews(TrClauseTable.at(m).key, ' '))
+                    me = me || w == "bana" || w == "bize" || w == "beni" || w == "bizi" || w == "benimle" ||
+                         w == "bizimle";
+            if (me) SetAt(code, 2, 'N');
         }
         // -mAlI: "should" in a question (gitmeli miyim: should I go; ne
         // yemeliyim: what should I eat), "should have" + participle in the

@@ -609,6 +609,7 @@ void TrEnEngine::AnalyseTrSuffixes() {
     }
     MustConstruction();
     NeedConstruction();
+    BetterConstruction();
     PossessiveHave();
     CollectRecordNumbers();
 }
@@ -750,6 +751,24 @@ void TrEnEngine::NeedConstruction() {
         K2(n) = "NEED";
         SetAt(E(n).EK, 4, 'P');
         for (std::size_t k = 0; k < drop; ++k) RemoveTrWord(n + 1);
+    }
+}
+
+void TrEnEngine::BetterConstruction() {
+    // A conditional + iyi olur: had better (gitsek iyi olur: we'd better
+    // go; acele etmesem iyi olur: I'd better not hurry).
+    for (std::size_t n = 1; n + 2 <= TrWordCount; ++n) {
+        if (At(E(n).EK, 3) != 'P' || !StartsWith(K2(n), "COND") || W(n + 1) != "iyi") continue;
+        if (W(n + 2) != "olur" && W(n + 2) != "olacak" && W(n + 2) != "ol(1)ur") continue;
+        std::string code = K1(n);
+        if (code.size() < 7) code.resize(7, '0');
+        char person = At(code, 1) >= 'A' && At(code, 1) <= 'E' ? At(code, 1) : 'C';
+        code = std::string(1, person) + "B10" + (At(code, 5) == 'B' ? 'B' : 'A') + "Or";
+        K1(n) = Cut(code, kCodeMax);
+        K2(n) = "BETTER";
+        SetAt(E(n).EK, 4, 'P');
+        RemoveTrWord(n + 1);
+        RemoveTrWord(n + 1);
     }
 }
 

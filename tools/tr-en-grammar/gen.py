@@ -422,6 +422,14 @@ for base, be in [('I', "'m"), ('you', "'re"), ('we', "'re"), ('they', "'re"),
         pe([k, verb], shown + be, 'contraction')
         pe([k, 'will', 'not'], shown + " won't", 'contraction')
         pe([k, 'will'], shown + "'ll", 'contraction')
+# had better after a pronoun (gitsek iyi olur: we'd better go)
+for base in ('I', 'you', 'we', 'they', 'he', 'she', 'it'):
+    for k, shown in variants(base) if base != 'I' else [('I', 'I'), ('*I', '*I')]:
+        pe([k, 'had', 'better'], shown + "'d better", 'contraction')
+    if base not in ('I', 'it'):  # a pronoun written out and its copy: Biz gitsek iyi olur
+        cap = '*' + base[0].upper() + base[1:]
+        pe([cap, base, 'had', 'better'], cap + "'d better", 'contraction')
+pe(['*I', 'I', 'had', 'better'], "*I'd better", 'contraction')
 pe(['it*', 'is'], "it's", 'contraction')
 pe(['it*', 'will'], "it'll", 'contraction')
 pe(['it*', 'will', 'not'], "it won't", 'contraction')
