@@ -1554,20 +1554,6 @@ void TrEnEngine::GenerateTrEnglish() {
                 TrEntry& word = TrClauseTable.at(t->clause);
                 if (t->entry.YING == "-" && t->clause != c) word.ING.clear();
                 else if (!t->entry.YING.empty() && t->entry.YING != "-") word.ING = t->entry.YING;
-            } else if (const Trigger* j = trigger_for(c, "just", question, negative); j && j->clause != c) {
-                // az önce geldim: I just came, did he just leave; the adverb
-                // stands before the verb (after be: I was just fired).
-                TrEntry& cl = TrClauseTable.at(c);
-                const std::string word = j->entry.YED + "_";
-                if (StartsWith(cl.ING, "be_")) {
-                    cl.ING = Cut("be_" + word + cl.ING.substr(3), kIngMax);
-                } else {
-                    std::string past = cl.YAD;
-                    if (past.empty() || past[0] == '_') past = TrParticiple(Underscored(cl.ING), "", "");
-                    cl.YAD = Cut(word + past, kYadMax);
-                    cl.ING = Cut(word + cl.ING, kIngMax);
-                }
-                if (j->entry.YING == "-") TrClauseTable.at(j->clause).ING.clear();
             }
         }
         // An aorist question to "you" about the speaker is a request (bana
