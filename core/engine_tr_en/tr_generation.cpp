@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/engine_tr_en/tr_aspect.h"
+#include "core/engine_tr_en/tr_verb_tense.h"
 #include "core/engine_tr_en/tr_en_engine.h"
 #include "core/engine_tr_en/tr_tables.h"
 #include "core/text/split.h"
@@ -1442,7 +1442,7 @@ void TrEnEngine::GenerateTrEnglish() {
         }
     }
     // Tense and aspect: the verb codes of the clauses are rewritten before
-    // any English is written (the "AS" entries of verb-aspect.txt).
+    // any English is written (the "AS" entries of verb-tenses.txt).
     auto aspect_entry = [&](const std::string& key, TrEntry& found) {
         if (!LookupTrEntry(key, 2)) return false;
         DecodeTrEntry(Target::Last);

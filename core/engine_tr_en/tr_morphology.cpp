@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/engine_tr_en/tr_aspect.h"
+#include "core/engine_tr_en/tr_verb_tense.h"
 #include "core/engine_tr_en/tr_en_engine.h"
 #include "core/engine_tr_en/tr_tables.h"
 #include "core/text/split.h"

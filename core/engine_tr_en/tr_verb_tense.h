@@ -1,7 +1,7 @@
 // Tense and aspect of the English verb: rewrites of a clause's verb code
 // when English uses another tense than the Turkish suffix gives (a verb of
 // state in -iyor is the simple present, -dI with hiç/henüz is the present
-// perfect). The generation reads the entries of verb-aspect.txt and calls
+// perfect). The generation reads the entries of verb-tenses.txt and calls
 // these to change the code before any verb phrase is written.
 //
 // Verb code letters by position: 1 person (A..E), 2 auxiliary (a letter of
