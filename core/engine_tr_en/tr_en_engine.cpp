@@ -434,19 +434,8 @@ namespace {
 // A capitalised word of letters only (Tom, Ayşe): a name as it is written
 // when it stands alone, with no case ending or apostrophe.
 bool IsVocativeName(std::string_view w) {
-    if (w.size() < 2) return false;
-    auto upper = [](unsigned char c) {
-        return (c >= 'A' && c <= 'Z') || c == 0xC7 || c == 0xD0 || c == 0xDD || c == 0xD6 || c == 0xDE ||
-               c == 0xDC;
-    };
-    auto lower = [](unsigned char c) {
-        return (c >= 'a' && c <= 'z') || c == 0xE7 || c == 0xF0 || c == 0xFD || c == 0xF6 || c == 0xFE ||
-               c == 0xFC;
-    };
-    if (!upper(static_cast<unsigned char>(w[0]))) return false;
-    for (std::size_t k = 1; k < w.size(); ++k)
-        if (!lower(static_cast<unsigned char>(w[k]))) return false;
-    return true;
+    if (w.size() < 2 || !text::IsTurkishUpper(w[0])) return false;
+    return std::all_of(w.begin() + 1, w.end(), [](char c) { return text::IsTurkishLower(c); });
 }
 
 }  // namespace
