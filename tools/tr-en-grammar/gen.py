@@ -865,16 +865,9 @@ def comparative(adj):
             and syllables(adj) == 1):
         return adj + adj[-1] + 'er'
     return adj + 'er'
-for f in entries('lexicon-adjectives.txt'):
-    adj, comp = f[3], f[7][1:2]
-    if not re.fullmatch(r"[a-z]+", adj) or comp not in ('A', 'B'):
-        continue
-    better = f[4] if comp == 'A' and f[4] else comparative(adj)
-    pe(['more', adj], better, 'comparative')
-    pe(['*More', adj], '*' + better.capitalize(), 'comparative')
 # en + adjective: the English superlative with "the" (en iyi: the best, en
-# büyük ev: the biggest house). Only adjectives that take -er/-est; the
-# longer ones keep "most" as generated.
+# büyük ev: the biggest house), made from the comparative. Only adjectives
+# that take -er/-est; the longer ones keep "most" as generated.
 IRREGULAR_SUPERLATIVE = {'better': 'best', 'worse': 'worst', 'farther': 'farthest',
                          'further': 'furthest', 'less': 'least', 'more': 'most'}
 for f in entries('lexicon-adjectives.txt'):
@@ -882,13 +875,14 @@ for f in entries('lexicon-adjectives.txt'):
     if not re.fullmatch(r"[a-z]+", adj) or comp not in ('A', 'B'):
         continue
     better = f[4] if comp == 'A' and f[4] else comparative(adj)
+    pe(['more', adj], better, 'comparative')
+    pe(['*More', adj], '*' + better.capitalize(), 'comparative')
     best = IRREGULAR_SUPERLATIVE.get(better, better[:-2] + 'est' if better.endswith('er') else '')
-    if not best:
-        continue
-    pe(['the', 'most', adj], 'the ' + best, 'superlative')
-    pe(['*The', 'most', adj], '*The ' + best, 'superlative')
-    pe(['most', adj], 'the ' + best, 'superlative')
-    pe(['*Most', adj], '*The ' + best, 'superlative')
+    if best:
+        pe(['the', 'most', adj], 'the ' + best, 'superlative')
+        pe(['*The', 'most', adj], '*The ' + best, 'superlative')
+        pe(['most', adj], 'the ' + best, 'superlative')
+        pe(['*Most', adj], '*The ' + best, 'superlative')
 # Places and states that English says without an article or with an
 # adjective where the Turkish locative or dative of a noun stands (evde: at
 # home, eve: home, güvende: safe, hayatta: alive, yatakta: in bed, okula: to
@@ -905,11 +899,9 @@ PLACE_PHRASES = [
     (['to', 'the', 'dinner'], 'to dinner'), (['to', 'the', 'breakfast'], 'to breakfast'),
     (['in', 'the', 'prison'], 'in prison'),
     (['to', 'the', 'prison'], 'to prison'), (['to', 'the', 'church'], 'to church'),
-    (['in', 'the', 'hospital'], 'in the hospital'),
 ]
 for words, repl in PLACE_PHRASES:
-    if words != repl.split():
-        pe(words, repl, 'place without an article')
+    pe(words, repl, 'place without an article')
 # Meals are named without an article (Öğle yemeği hazır: Lunch is ready).
 for meal in ('breakfast', 'lunch', 'dinner', 'supper'):
     pe(['*The', meal], '*' + meal.capitalize(), 'meal without an article')

@@ -165,21 +165,12 @@ def tams():
               lambda p, n, q: vcode(p, "N", "N", "0", n, q), "future"))
     T.append(("FUTP", "(y)AcAktI", "mAyAcAktI", P2,
               lambda p, n, q: vcode(p, be_aux(p, True), "2", "x", n, q), "future in the past (was going to)"))
-    T.append(("AOR", "Ir", None, P1,
-              lambda p, n, q: vcode(p, "C" if per(p) == "C" else "B", "1", "S" if per(p) == "C" else "0", n, q),
-              "simple present (aorist)"))
-    T.append(("AOR", "Ar", None, P1,
-              lambda p, n, q: vcode(p, "C" if per(p) == "C" else "B", "1", "S" if per(p) == "C" else "0", n, q),
-              "simple present (aorist)"))
-    T.append(("AOR", "r", None, P1,  # vowel-final stems: okur, bekler
-              lambda p, n, q: vcode(p, "C" if per(p) == "C" else "B", "1", "S" if per(p) == "C" else "0", n, q),
-              "simple present (aorist)"))
-    T.append(("AORP", "IrdI", None, P2,
-              lambda p, n, q: vcode(p, "G", "2", "0", n, q, "u"), "used to (past aorist)"))
-    T.append(("AORP", "ArdI", None, P2,
-              lambda p, n, q: vcode(p, "G", "2", "0", n, q, "u"), "used to (past aorist)"))
-    T.append(("AORP", "rdI", None, P2,
-              lambda p, n, q: vcode(p, "G", "2", "0", n, q, "u"), "used to (past aorist)"))
+    aorist = lambda p, n, q: vcode(p, "C" if per(p) == "C" else "B", "1", "S" if per(p) == "C" else "0", n, q)
+    for t in ("Ir", "Ar", "r"):  # r after a vowel-final stem: okur, bekler
+        T.append(("AOR", t, None, P1, aorist, "simple present (aorist)"))
+    for t in ("IrdI", "ArdI", "rdI"):
+        T.append(("AORP", t, None, P2, lambda p, n, q: vcode(p, "G", "2", "0", n, q, "u"),
+                  "used to (past aorist)"))
     T.append(("ABIL", "(y)Abilir", "(y)AmAz", P1,
               lambda p, n, q: vcode(p, "O", "O", "0", n, q), "can"))
     T.append(("ABILP", "(y)AbildI", "(y)AmAdI", P2,
