@@ -14,6 +14,7 @@ packages=(
   python3
   xvfb xauth
   libx11-dev
+  libcpp-httplib-dev nlohmann-json3-dev curl
 )
 
 missing=()
