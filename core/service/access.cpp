@@ -49,39 +49,4 @@ std::size_t RateLimiter::Clients() const {
     return windows_.size();
 }
 
-void ConnectionDeadlines::Seen(const std::string& peer, Clock::time_point now) {
-    std::lock_guard lock(mutex_);
-    state_.try_emplace(peer, State{Phase::Headers, now});
-}
-
-void ConnectionDeadlines::HeadersRead(const std::string& peer, Clock::time_point now) {
-    std::lock_guard lock(mutex_);
-    state_[peer] = State{Phase::Body, now};
-}
-
-void ConnectionDeadlines::BodyRead(const std::string& peer) {
-    std::lock_guard lock(mutex_);
-    state_[peer].phase = Phase::Serving;
-}
-
-void ConnectionDeadlines::Answered(const std::string& peer, Clock::time_point now) {
-    std::lock_guard lock(mutex_);
-    state_[peer] = State{Phase::Headers, now};
-}
-
-std::vector<std::string> ConnectionDeadlines::Overdue(Clock::time_point now) const {
-    std::lock_guard lock(mutex_);
-    std::vector<std::string> out;
-    for (const auto& [peer, s] : state_) {
-        if (s.phase == Phase::Headers && now - s.since > headers_) out.push_back(peer);
-        if (s.phase == Phase::Body && now - s.since > body_) out.push_back(peer);
-    }
-    return out;
-}
-
-std::size_t ConnectionDeadlines::Size() const {
-    std::lock_guard lock(mutex_);
-    return state_.size();
-}
-
 }  // namespace zelmor::service

@@ -10,7 +10,6 @@
 #pragma once
 
 #include <chrono>
-#include <iterator>
 #include <cstddef>
 #include <map>
 #include <mutex>
@@ -64,45 +63,6 @@ private:
     std::size_t max_clients_;
     mutable std::mutex mutex_;
     std::unordered_map<std::string, Window> windows_;
-};
-
-/// Read deadlines of the open connections, so that a client sending its
-/// request one byte a second is dropped. A connection is named by its peer
-/// ("127.0.0.1:50312"). It is reading a request from the moment it is seen
-/// (or has been answered) until its headers are in, then reading its body
-/// until the handler has it, then being served with no deadline.
-/// Thread-safe.
-class ConnectionDeadlines {
-public:
-    using Clock = std::chrono::steady_clock;
-    ConnectionDeadlines(Clock::duration headers, Clock::duration body) : headers_(headers), body_(body) {}
-
-    /// A connection found open; starts its header deadline if it is new.
-    void Seen(const std::string& peer, Clock::time_point now);
-    void HeadersRead(const std::string& peer, Clock::time_point now);
-    void BodyRead(const std::string& peer);
-    /// The answer is written; the next request's headers are due.
-    void Answered(const std::string& peer, Clock::time_point now);
-    /// Forgets the connections not in `open` (they were closed).
-    template <typename Set>
-    void KeepOnly(const Set& open) {
-        std::lock_guard lock(mutex_);
-        for (auto it = state_.begin(); it != state_.end();)
-            it = open.count(it->first) ? std::next(it) : state_.erase(it);
-    }
-    /// The connections past their deadline.
-    std::vector<std::string> Overdue(Clock::time_point now) const;
-    std::size_t Size() const;
-
-private:
-    enum class Phase { Headers, Body, Serving };
-    struct State {
-        Phase phase = Phase::Headers;
-        Clock::time_point since;
-    };
-    Clock::duration headers_, body_;
-    mutable std::mutex mutex_;
-    std::map<std::string, State> state_;
 };
 
 }  // namespace zelmor::service

@@ -27,7 +27,10 @@ constexpr std::string_view kTurkishWords[] = {
     "için"_cp, "ile"_cp, "gibi"_cp, "çok"_cp, "daha"_cp, "var"_cp, "yok"_cp,
     "değil"_cp, "ama"_cp, "ki"_cp, "evet"_cp, "hayır"_cp, "lütfen"_cp, "neden"_cp,
     "nasıl"_cp, "nerede"_cp, "şimdi"_cp, "kadar"_cp, "sonra"_cp, "önce"_cp,
-    "hiç"_cp, "bana"_cp, "sana"_cp, "beni"_cp, "seni"_cp, "onu"_cp, "bunu"_cp};
+    "hiç"_cp, "bana"_cp, "sana"_cp, "beni"_cp, "seni"_cp, "onu"_cp, "bunu"_cp, "buna"_cp,
+    "sadece"_cp, "çünkü"_cp, "eğer"_cp, "belki"_cp, "hep"_cp, "kim"_cp, "hangi"_cp, "iki"_cp,
+    "kez"_cp, "hemen"_cp, "artık"_cp, "bile"_cp, "zaten"_cp, "yine"_cp, "burada"_cp,
+    "orada"_cp, "şey"_cp, "benim"_cp, "senin"_cp, "onun"_cp, "bizim"_cp, "misin"_cp, "musun"_cp};
 
 bool IsTurkishLetter(char c) {
     switch (static_cast<unsigned char>(c)) {
@@ -88,7 +91,12 @@ void ScoreWord(std::string_view w, Evidence& e) {
     if (turkish_letter) e.tr += 3;
     if (foreign_letter) e.en += 2;
     if (vowel_pair) e.en += 1;
-    if (w.find("th") != std::string_view::npos || w.find("sh") != std::string_view::npos) e.en += 1;
+    // Letter pairs of English spelling that Turkish spelling never writes.
+    for (std::string_view pair : {"th", "sh", "ck", "gh", "ph"})
+        if (w.find(pair) != std::string_view::npos) {
+            e.en += 1;
+            break;
+        }
     // An apostrophe: "Tom's" or "don't" in English, "Tom'un" in Turkish.
     if (auto q = w.find('\''); q != std::string_view::npos) {
         std::string_view rest = w.substr(q + 1);
@@ -105,13 +113,23 @@ void ScoreWord(std::string_view w, Evidence& e) {
             e.en += 1;
             break;
         }
-    static constexpr std::string_view tr_endings[] = {
-        "yor"_cp,  "yorum"_cp, "yorsun"_cp, "yoruz"_cp, "lar"_cp,  "ler"_cp,
-        "acak"_cp, "ecek"_cp,  "mak"_cp,    "mek"_cp,   "dım"_cp,  "dim"_cp,
-        "dum"_cp,  "düm"_cp,   "nın"_cp,    "nin"_cp,   "sın"_cp,  "sin"_cp};
-    for (auto end : tr_endings)
-        if (EndsWith(w, end)) {
-            e.tr += 1;
+    // Endings English words hardly have (the present tense's -yor, the
+    // future's -acak) weigh more than those they share ("ruler", "garden").
+    struct Ending {
+        std::string_view text;
+        double weight;
+    };
+    static constexpr Ending tr_endings[] = {
+        {"yor"_cp, 3},  {"yorum"_cp, 3}, {"yorsun"_cp, 3}, {"yoruz"_cp, 3}, {"acak"_cp, 3}, {"ecek"_cp, 3},
+        {"lar"_cp, 1},  {"ler"_cp, 1},   {"mak"_cp, 1},    {"mek"_cp, 1},   {"dım"_cp, 1},  {"dim"_cp, 1},
+        {"dum"_cp, 1},  {"düm"_cp, 1},   {"nın"_cp, 1},    {"nin"_cp, 1},   {"sın"_cp, 1},  {"sin"_cp, 1},
+        {"ayım"_cp, 2}, {"eyim"_cp, 2},  {"maz"_cp, 1.5},  {"mez"_cp, 1.5}, {"dı"_cp, 1.5}, {"di"_cp, 1.5},
+        {"du"_cp, 1.5}, {"dü"_cp, 1.5},  {"tı"_cp, 1.5},   {"ti"_cp, 1.5},  {"tu"_cp, 1.5}, {"tü"_cp, 1.5},
+        {"dan"_cp, 1},  {"den"_cp, 1},   {"tan"_cp, 1},    {"ten"_cp, 1},   {"dir"_cp, 1.5}, {"dır"_cp, 1.5},
+        {"dur"_cp, 1.5}, {"dür"_cp, 1.5}, {"tir"_cp, 1.5}, {"tır"_cp, 1.5}, {"tur"_cp, 1.5}, {"tür"_cp, 1.5}};
+    for (const Ending& end : tr_endings)
+        if (EndsWith(w, end.text)) {
+            e.tr += end.weight;
             break;
         }
 }

@@ -1,7 +1,5 @@
-// API keys, the rate limiter's table and the connections' read deadlines.
+// API keys and the rate limiter's table.
 #include <gtest/gtest.h>
-
-#include <set>
 
 #include "core/service/access.h"
 
@@ -33,29 +31,6 @@ TEST(RateLimiter, ForgetsFinishedWindowsWhenTheTableIsFull) {
     EXPECT_TRUE(limiter.Allow("new", t0 + 61s));
     EXPECT_EQ(limiter.Clients(), 1u);
     EXPECT_TRUE(RateLimiter(0).Allow("anyone", t0));
-}
-
-TEST(ConnectionDeadlines, DropsSlowReadersNeverSlowServers) {
-    ConnectionDeadlines d(10s, 20s);
-    const auto t0 = ConnectionDeadlines::Clock::now();
-    d.Seen("slow-headers", t0);
-    d.Seen("slow-body", t0);
-    d.HeadersRead("slow-body", t0 + 1s);
-    d.Seen("busy", t0);
-    d.HeadersRead("busy", t0 + 1s);
-    d.BodyRead("busy");
-    d.Seen("idle", t0);
-    d.HeadersRead("idle", t0 + 1s);
-    d.BodyRead("idle");
-    d.Answered("idle", t0 + 5s);
-    d.Seen("idle", t0 + 6s);  // seen again: its clock does not restart
-    EXPECT_EQ(d.Overdue(t0 + 9s), std::vector<std::string>{});
-    EXPECT_EQ(d.Overdue(t0 + 11s), std::vector<std::string>{"slow-headers"});
-    EXPECT_EQ(d.Overdue(t0 + 16s), (std::vector<std::string>{"idle", "slow-headers"}));
-    EXPECT_EQ(d.Overdue(t0 + 22s), (std::vector<std::string>{"idle", "slow-body", "slow-headers"}));
-    d.KeepOnly(std::set<std::string>{"busy"});
-    EXPECT_EQ(d.Size(), 1u);
-    EXPECT_EQ(d.Overdue(t0 + 1h), std::vector<std::string>{});
 }
 
 }  // namespace
