@@ -316,6 +316,7 @@ public:
         : request_timeout_(request_timeout), keep_alive_(keep_alive) {}
 
     std::atomic<std::uint64_t> dropped{0};  // connections closed at their deadline
+    static constexpr int kMaxRequestsPerConnection = 1000;
 
 private:
     bool process_and_close_socket(socket_t sock) override {
@@ -339,7 +340,6 @@ private:
         return ok;
     }
 
-    static constexpr int kMaxRequestsPerConnection = 1000;
     std::chrono::seconds request_timeout_, keep_alive_;
 };
 
@@ -457,6 +457,8 @@ int Serve(const std::vector<std::string>& in) {
     };
 
     HardenedServer server(std::chrono::seconds(o.timeout), std::chrono::seconds(std::min(o.timeout, 5)));
+    server.set_keep_alive_max_count(HardenedServer::kMaxRequestsPerConnection);
+    server.set_keep_alive_timeout(std::min(o.timeout, 5));
     const std::size_t connection_threads = std::max<std::size_t>(32, 8 * o.threads);
     server.new_task_queue = [&] { return new ConnectionPool(connection_threads, o.queue); };
     server.set_payload_max_length(o.max_body);
