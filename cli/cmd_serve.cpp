@@ -9,14 +9,16 @@
 //   - every request must arrive whole (headers and body) within --timeout
 //     seconds of its first byte being awaited, so a client sending one byte
 //     a second is dropped; a body over --max-body is answered 413 unread;
-//   - translations run on --threads engine threads, each with its own
-//     engines over the shared, never-changing dictionary store;
+//   - --threads sets of engines over the shared, never-changing dictionary
+//     store; a connection thread borrows one set to translate, so no set is
+//     ever used by two threads at once;
 //   - SIGHUP or POST /reload (admin key) loads the dictionary files again
 //     and swaps the store; requests in flight finish on the old one;
 //   - the only files read are those of --data and --api-keys: no request
 //     path reaches the file system.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -31,7 +33,6 @@
 #include <deque>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -77,93 +78,82 @@ std::size_t Number(std::vector<std::string>& args, const std::string& name, std:
 }
 
 // ---------------------------------------------------------------------------
-// Engine threads
+// Engines
 
-/// --threads threads, each with its own EngineTranslator. Jobs wait in a
-/// bounded queue; a full queue refuses new ones. A reload wakes every
-/// thread to move its engines to the new store, so no idle thread keeps
-/// the old one alive.
-class EnginePool {
+/// --threads sets of engines over the shared store. A connection thread
+/// that has read a translate request borrows a set, translates on its own
+/// thread and puts the set back; so at most --threads translations run at
+/// once and no set is ever used by two threads at a time. (Handing each
+/// request to a separate engine thread and back cost two thread switches,
+/// more than translating a short sentence.) At most --queue requests wait
+/// for a set; more are answered 503.
+class EngineShelf {
 public:
-    using Job = std::function<Reply(service::TextTranslator&)>;
-
-    EnginePool(unsigned threads, std::size_t queue_limit, service::StoreSlot& slot)
+    EngineShelf(unsigned sets, std::size_t queue_limit, service::StoreSlot& slot)
         : slot_(slot), queue_limit_(queue_limit) {
-        std::vector<std::future<void>> ready;
-        for (unsigned i = 0; i < threads; ++i) {
-            auto started = std::make_shared<std::promise<void>>();
-            ready.push_back(started->get_future());
-            threads_.emplace_back([this, started] { Work(*started); });
-        }
-        for (auto& r : ready) r.get();  // engines built before the first request
+        for (unsigned i = 0; i < sets; ++i) free_.push_back(std::make_unique<service::EngineTranslator>(slot.Get()));
     }
 
-    ~EnginePool() {
+    /// Runs `job` with a free set; nothing when too many are waiting.
+    template <typename Job>
+    std::optional<Reply> Run(Job&& job) {
+        std::unique_ptr<service::EngineTranslator> set;
         {
-            std::lock_guard lock(mutex_);
-            stop_ = true;
+            std::unique_lock lock(mutex_);
+            if (free_.empty() && waiting_ >= queue_limit_) return std::nullopt;
+            ++waiting_;
+            returned_.wait(lock, [&] { return !free_.empty(); });
+            --waiting_;
+            set = std::move(free_.back());
+            free_.pop_back();
         }
-        wake_.notify_all();
-        for (auto& t : threads_) t.join();
+        Refresh(set);
+        std::optional<Reply> reply;
+        try {
+            reply = job(*set);
+        } catch (const std::exception& e) {
+            std::cerr << "zelmor-cli serve: " << e.what() << "\n";
+            reply = service::ErrorJson({500, "Internal error"});
+        }
+        PutBack(std::move(set));
+        return reply;
     }
 
-    /// The job's reply, or nothing when the queue is full.
-    std::optional<std::future<Reply>> Submit(Job job) {
-        auto task = std::make_shared<std::packaged_task<Reply(service::TextTranslator&)>>(std::move(job));
-        auto result = task->get_future();
-        {
-            std::lock_guard lock(mutex_);
-            if (jobs_.size() >= queue_limit_) return std::nullopt;
-            jobs_.push_back(std::move(task));
-        }
-        wake_.notify_one();
-        return result;
-    }
-
-    /// A new store was published.
+    /// A new store was published: the idle sets move to it now, the busy
+    /// ones when they are next borrowed, so no idle set keeps the old store.
     void StoreChanged() {
+        std::vector<std::unique_ptr<service::EngineTranslator>> idle;
         {
             std::lock_guard lock(mutex_);
-            ++generation_;
+            idle.swap(free_);
         }
-        wake_.notify_all();
+        for (auto& set : idle) {
+            Refresh(set);
+            PutBack(std::move(set));
+        }
     }
 
 private:
-    void Work(std::promise<void>& started) {
-        auto translator = std::make_unique<service::EngineTranslator>(slot_.Get());
-        std::uint64_t seen = 0;
-        started.set_value();
-        std::unique_lock lock(mutex_);
-        while (true) {
-            wake_.wait(lock, [&] { return stop_ || !jobs_.empty() || seen != generation_; });
-            if (stop_) return;
-            if (seen != generation_) {
-                seen = generation_;
-                lock.unlock();
-                if (translator->Store() != slot_.Get()) {
-                    translator.reset();  // the old engines go before the new ones come
-                    translator = std::make_unique<service::EngineTranslator>(slot_.Get());
-                }
-                lock.lock();
-                continue;
-            }
-            auto task = std::move(jobs_.front());
-            jobs_.pop_front();
-            lock.unlock();
-            (*task)(*translator);
-            lock.lock();
+    void Refresh(std::unique_ptr<service::EngineTranslator>& set) {
+        service::StorePtr current = slot_.Get();
+        if (set->Store() == current) return;
+        set.reset();  // the old engines go before the new ones come
+        set = std::make_unique<service::EngineTranslator>(std::move(current));
+    }
+    void PutBack(std::unique_ptr<service::EngineTranslator> set) {
+        {
+            std::lock_guard lock(mutex_);
+            free_.push_back(std::move(set));
         }
+        returned_.notify_one();
     }
 
     service::StoreSlot& slot_;
     std::size_t queue_limit_;
     std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::shared_ptr<std::packaged_task<Reply(service::TextTranslator&)>>> jobs_;
-    std::uint64_t generation_ = 0;
-    bool stop_ = false;
-    std::vector<std::thread> threads_;
+    std::condition_variable returned_;
+    std::vector<std::unique_ptr<service::EngineTranslator>> free_;
+    std::size_t waiting_ = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -236,7 +226,9 @@ std::string AddressText(const sockaddr_storage& a, int& port) {
 /// A connection's socket as httplib reads and writes it, with a deadline
 /// for the whole of each request: each read waits only as long as is left
 /// of it, so trickling bytes cannot keep a connection thread forever.
-/// Reads are buffered, as httplib reads header lines a byte at a time.
+/// Reads are buffered, as httplib reads header lines a byte at a time;
+/// writes are gathered until the next read or Flush(), so an answer's
+/// headers and body leave in one packet.
 class DeadlineStream : public httplib::Stream {
 public:
     DeadlineStream(int fd, std::chrono::milliseconds write_timeout) : fd_(fd), write_timeout_(write_timeout) {}
@@ -245,18 +237,39 @@ public:
     bool Buffered() const { return pos_ < end_; }
     bool TimedOut() const { return timed_out_; }
 
+    /// Sends what was written; false when the client is gone or stalls
+    /// longer than the write time-out.
+    bool Flush() {
+        std::size_t sent = 0;
+        while (sent < out_.size()) {
+            ssize_t n = ::send(fd_, out_.data() + sent, out_.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) {
+                sent += static_cast<std::size_t>(n);
+            } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+                if (errno != EINTR && !Wait(POLLOUT, write_timeout_)) break;
+            } else {
+                break;
+            }
+        }
+        bool ok = sent == out_.size();
+        out_.clear();
+        return ok;
+    }
+
     bool is_readable() const override { return Buffered() || Wait(POLLIN, Left()); }
-    bool is_writable() const override { return Wait(POLLOUT, write_timeout_); }
+    bool is_writable() const override { return true; }  // writes are gathered
 
     ssize_t read(char* ptr, std::size_t size) override {
         if (!Buffered()) {
-            if (!Wait(POLLIN, Left())) {
-                timed_out_ = Clock::now() >= deadline_;
-                return -1;
+            if (!out_.empty() && !Flush()) return -1;  // e.g. "100 Continue" before the body
+            ssize_t n = ::recv(fd_, buffer_, sizeof buffer_, MSG_DONTWAIT);
+            while (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+                if (errno != EINTR && !Wait(POLLIN, Left())) {
+                    timed_out_ = Clock::now() >= deadline_;
+                    return -1;
+                }
+                n = ::recv(fd_, buffer_, sizeof buffer_, MSG_DONTWAIT);
             }
-            ssize_t n;
-            do n = ::recv(fd_, buffer_, sizeof buffer_, 0);
-            while (n < 0 && errno == EINTR);
             if (n <= 0) return n;
             pos_ = 0;
             end_ = static_cast<std::size_t>(n);
@@ -268,26 +281,35 @@ public:
     }
 
     ssize_t write(const char* ptr, std::size_t size) override {
-        if (!is_writable()) return -1;
-        ssize_t n;
-        do n = ::send(fd_, ptr, size, MSG_NOSIGNAL);
-        while (n < 0 && errno == EINTR);
-        return n;
+        out_.append(ptr, size);
+        if (out_.size() >= kFlushAt && !Flush()) return -1;
+        return static_cast<ssize_t>(size);
     }
 
+    // Asked for on every request; the answer never changes on a connection.
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        sockaddr_storage a{};
-        socklen_t len = sizeof a;
-        if (getpeername(fd_, reinterpret_cast<sockaddr*>(&a), &len) == 0) ip = AddressText(a, port);
+        if (remote_port_ < 0) {
+            sockaddr_storage a{};
+            socklen_t len = sizeof a;
+            if (getpeername(fd_, reinterpret_cast<sockaddr*>(&a), &len) == 0) remote_ip_ = AddressText(a, remote_port_);
+        }
+        ip = remote_ip_;
+        port = remote_port_;
     }
     void get_local_ip_and_port(std::string& ip, int& port) const override {
-        sockaddr_storage a{};
-        socklen_t len = sizeof a;
-        if (getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) == 0) ip = AddressText(a, port);
+        if (local_port_ < 0) {
+            sockaddr_storage a{};
+            socklen_t len = sizeof a;
+            if (getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) == 0) local_ip_ = AddressText(a, local_port_);
+        }
+        ip = local_ip_;
+        port = local_port_;
     }
     socket_t socket() const override { return fd_; }
 
 private:
+    static constexpr std::size_t kFlushAt = 64 * 1024;
+
     std::chrono::milliseconds Left() const {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
         return std::max(left, std::chrono::milliseconds(0));
@@ -305,8 +327,32 @@ private:
     Clock::time_point deadline_ = Clock::now();
     char buffer_[4096];
     std::size_t pos_ = 0, end_ = 0;
+    std::string out_;
     bool timed_out_ = false;
+    mutable std::string remote_ip_, local_ip_;
+    mutable int remote_port_ = -1, local_port_ = -1;
 };
+
+/// Closes a connection without losing the last answer: a client still
+/// sending a body we refused (413 on a 10 MB upload) would get a reset
+/// instead of the answer if unread bytes were left when the socket closes.
+/// So the sending side is shut first and what still comes in is read and
+/// dropped, for at most a second and 64 MB.
+void LingeringClose(int sock) {
+    ::shutdown(sock, SHUT_WR);
+    const auto until = Clock::now() + std::chrono::seconds(1);
+    std::size_t drained = 0;
+    char sink[16384];
+    while (drained < (64u << 20)) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        pollfd p{sock, POLLIN, 0};
+        if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) <= 0) break;
+        ssize_t n = ::recv(sock, sink, sizeof sink, 0);
+        if (n <= 0) break;
+        drained += static_cast<std::size_t>(n);
+    }
+    ::close(sock);
+}
 
 /// httplib's server with our own connection loop: keep-alive as httplib
 /// does it, but over a DeadlineStream.
@@ -320,6 +366,10 @@ public:
 
 private:
     bool process_and_close_socket(socket_t sock) override {
+        // Headers and body go out in separate writes: without TCP_NODELAY
+        // the second waits for the client's delayed ACK (40 ms a request).
+        int one = 1;
+        setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         DeadlineStream stream(sock, std::chrono::milliseconds(5000));
         bool ok = true;
         for (int served = 0; served < kMaxRequestsPerConnection && svr_sock_ != INVALID_SOCKET; ++served) {
@@ -332,11 +382,11 @@ private:
             stream.SetDeadline(Clock::now() + request_timeout_);
             bool closed = false;
             ok = process_request(stream, served + 1 == kMaxRequestsPerConnection, closed, nullptr);
+            ok = stream.Flush() && ok;
             if (stream.TimedOut()) ++dropped;
             if (!ok || closed) break;
         }
-        ::shutdown(sock, SHUT_RDWR);
-        ::close(sock);
+        LingeringClose(sock);
         return ok;
     }
 
@@ -439,7 +489,7 @@ int Serve(const std::vector<std::string>& in) {
 
     service::StoreSlot slot(first);
     first.reset();
-    EnginePool engines(o.threads, o.queue, slot);
+    EngineShelf engines(o.threads, o.queue, slot);
     service::Service api(std::move(config));
     const bool keys_required = api.Config().keys.Required();
 
@@ -483,10 +533,10 @@ int Serve(const std::vector<std::string>& in) {
         if (!ReadBody(req, reader, o.max_body, body, res)) return;
         auto accepted = api.Accept(IncomingOf(req, std::move(body)), Clock::now());
         if (auto* r = std::get_if<Reply>(&accepted)) return SetJson(res, *r);
-        auto request = std::make_shared<service::TranslateRequest>(std::get<service::TranslateRequest>(std::move(accepted)));
-        auto job = engines.Submit([request](service::TextTranslator& t) { return service::Service::Run(*request, t); });
-        if (!job) return SetJson(res, service::ErrorJson({503, "The server is busy; try again later"}));
-        SetJson(res, job->get());
+        const auto& request = std::get<service::TranslateRequest>(accepted);
+        auto reply = engines.Run([&](service::TextTranslator& t) { return service::Service::Run(request, t); });
+        if (!reply) return SetJson(res, service::ErrorJson({503, "The server is busy; try again later"}));
+        SetJson(res, *reply);
     });
 
     server.Post("/detect", [&](const httplib::Request& req, httplib::Response& res,
