@@ -7,7 +7,8 @@
 // named *en-tr* is English, *tr-en* Turkish). The
 // run stops by itself after --max-seconds, finished or not.
 //
-// While the load runs, a second thread sends the bad inputs one by one
+// Half-way through, the server gets SIGHUP and reloads its dictionaries
+// under the load. While the load runs, a second thread sends the bad inputs one by one
 // (invalid JSON, wrong types, a 10 MB body, invalid UTF-8, 100,000 texts in
 // one array) and opens slow clients that send a byte a second; each must get
 // its error or be dropped while the load's requests keep succeeding.
@@ -286,9 +287,15 @@ int main(int argc, char** argv) {
         for (auto& o : others) bad.push_back(o);
     });
 
-    // Resident memory every half second; the time limit.
+    // Resident memory every half second; a reload (SIGHUP) half-way, which
+    // must not fail a request; the time limit.
+    double reload_at = -1;
     while (done < requests) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        if (reload_at < 0 && done >= requests / 2) {
+            ::kill(pid, SIGHUP);
+            reload_at = std::chrono::duration<double>(Clock::now() - t0).count();
+        }
         double s = std::chrono::duration<double>(Clock::now() - t0).count();
         rss.push_back({{"s", std::round(s * 10) / 10}, {"done", done.load()}, {"rss_kb", RssKb(pid)}});
         if (s > max_seconds) {
@@ -318,6 +325,7 @@ int main(int argc, char** argv) {
         {"errors", errors.load()},
         {"error_samples", error_samples},
         {"stopped_by_time_limit", stop.load()},
+        {"sighup_reload_at_s", std::round(reload_at * 10) / 10},
         {"seconds", std::round(wall * 100) / 100},
         {"requests_per_second", std::round(static_cast<double>(done) / wall)},
         {"server_cpu_seconds", std::round(cpu * 100) / 100},

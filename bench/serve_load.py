@@ -116,6 +116,7 @@ def main():
           f"wall requests/s per engine thread vs CLI {report['server_wall_rps_per_engine_thread_vs_cli']:.0%}")
     samples = rss["samples"]
     tenth = samples[len(samples) // 10]["rss_kb"] if samples else rss["start"]
+    print(f"SIGHUP reload under load at {report['sighup_reload_at_s']} s")
     print(f"resident memory kB: start {rss['start']}, at 10 % of the run {tenth}, max {rss['max']}, end {rss['end']}")
     for b in report["bad_inputs"]:
         detail = b.get("error", "") or (f"closed after {b['closed_after_s']} s" if "closed_after_s" in b else "")
