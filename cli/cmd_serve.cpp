@@ -8,7 +8,9 @@
 //     its queue is full the listener stops accepting until there is room;
 //   - every request must arrive whole (headers and body) within --timeout
 //     seconds of its first byte being awaited, so a client sending one byte
-//     a second is dropped; a body over --max-body is answered 413 unread;
+//     a second is dropped; a body over --max-body is answered 413 unread,
+//     and a request of more than --max-body + 64 KiB in all (endless
+//     headers) is cut off;
 //   - --threads sets of engines over the shared, never-changing dictionary
 //     store; a connection thread borrows one set to translate, so no set is
 //     ever used by two threads at once;
@@ -234,8 +236,12 @@ public:
     DeadlineStream(int fd, std::chrono::milliseconds write_timeout) : fd_(fd), write_timeout_(write_timeout) {}
 
     void SetDeadline(Clock::time_point deadline) { deadline_ = deadline; }
+    /// Bytes the next request may take in all, headers included: httplib
+    /// limits the length of a header line but not their number.
+    void SetBudget(std::size_t bytes) { budget_ = bytes; }
     bool Buffered() const { return pos_ < end_; }
     bool TimedOut() const { return timed_out_; }
+    bool OverBudget() const { return over_budget_; }
 
     /// Sends what was written; false when the client is gone or stalls
     /// longer than the write time-out.
@@ -274,9 +280,14 @@ public:
             pos_ = 0;
             end_ = static_cast<std::size_t>(n);
         }
-        std::size_t n = std::min(size, end_ - pos_);
+        std::size_t n = std::min({size, end_ - pos_, budget_});
+        if (n == 0) {  // over the budget: the connection is dropped
+            over_budget_ = true;
+            return -1;
+        }
         std::memcpy(ptr, buffer_ + pos_, n);
         pos_ += n;
+        budget_ -= n;
         return static_cast<ssize_t>(n);
     }
 
@@ -327,6 +338,8 @@ private:
     Clock::time_point deadline_ = Clock::now();
     char buffer_[4096];
     std::size_t pos_ = 0, end_ = 0;
+    std::size_t budget_ = 0;
+    bool over_budget_ = false;
     std::string out_;
     bool timed_out_ = false;
     mutable std::string remote_ip_, local_ip_;
@@ -358,10 +371,10 @@ void LingeringClose(int sock) {
 /// does it, but over a DeadlineStream.
 class HardenedServer : public httplib::Server {
 public:
-    HardenedServer(std::chrono::seconds request_timeout, std::chrono::seconds keep_alive)
-        : request_timeout_(request_timeout), keep_alive_(keep_alive) {}
+    HardenedServer(std::chrono::seconds request_timeout, std::chrono::seconds keep_alive, std::size_t max_request)
+        : request_timeout_(request_timeout), keep_alive_(keep_alive), max_request_(max_request) {}
 
-    std::atomic<std::uint64_t> dropped{0};  // connections closed at their deadline
+    std::atomic<std::uint64_t> dropped{0};  // connections closed at their deadline or byte budget
     static constexpr int kMaxRequestsPerConnection = 1000;
 
 private:
@@ -371,7 +384,7 @@ private:
         int one = 1;
         setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         DeadlineStream stream(sock, std::chrono::milliseconds(5000));
-        bool ok = true;
+        bool ok = true, drop = false;
         for (int served = 0; served < kMaxRequestsPerConnection && svr_sock_ != INVALID_SOCKET; ++served) {
             // The first request may take the full timeout to arrive; a
             // later one first has the keep-alive time to start.
@@ -380,17 +393,28 @@ private:
                 if (!stream.is_readable()) break;
             }
             stream.SetDeadline(Clock::now() + request_timeout_);
+            stream.SetBudget(max_request_);
             bool closed = false;
             ok = process_request(stream, served + 1 == kMaxRequestsPerConnection, closed, nullptr);
             ok = stream.Flush() && ok;
-            if (stream.TimedOut()) ++dropped;
+            if (stream.TimedOut() || stream.OverBudget()) {
+                drop = true;
+                break;
+            }
             if (!ok || closed) break;
         }
-        LingeringClose(sock);
+        if (drop) {
+            // A client that trickles or floods gets no lingering.
+            ++dropped;
+            ::close(sock);
+        } else {
+            LingeringClose(sock);
+        }
         return ok;
     }
 
     std::chrono::seconds request_timeout_, keep_alive_;
+    std::size_t max_request_;
 };
 
 // ---------------------------------------------------------------------------
@@ -506,7 +530,9 @@ int Serve(const std::vector<std::string>& in) {
         return {200, nlohmann::json{{"reloaded", true}, {"seconds", seconds}}.dump()};
     };
 
-    HardenedServer server(std::chrono::seconds(o.timeout), std::chrono::seconds(std::min(o.timeout, 5)));
+    // A request may bring the body limit plus 64 KiB of request line and headers.
+    HardenedServer server(std::chrono::seconds(o.timeout), std::chrono::seconds(std::min(o.timeout, 5)),
+                          o.max_body + (64u << 10));
     server.set_keep_alive_max_count(HardenedServer::kMaxRequestsPerConnection);
     server.set_keep_alive_timeout(std::min(o.timeout, 5));
     const std::size_t connection_threads = std::max<std::size_t>(32, 8 * o.threads);
@@ -611,7 +637,7 @@ int Serve(const std::vector<std::string>& in) {
     bool ok = server.listen_after_bind();
     done = true;
     signal_thread.join();
-    if (server.dropped) std::cerr << "zelmor-cli serve: " << server.dropped << " connection(s) dropped at their read deadline\n";
+    if (server.dropped) std::cerr << "zelmor-cli serve: " << server.dropped << " connection(s) dropped at their read deadline or byte budget\n";
     return ok ? 0 : 1;
 }
 

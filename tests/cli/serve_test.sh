@@ -122,6 +122,21 @@ if kill -0 $slow 2>/dev/null; then
 fi
 wait $slow 2>/dev/null
 
+# Endless headers, sent fast, are cut off at the request's byte budget
+# (the body limit + 64 KiB), long before 20 MB.
+python3 - "$main" <<'PY' || fail "endless headers were not cut off"
+import socket, sys
+s = socket.create_connection(("127.0.0.1", int(sys.argv[1])))
+s.sendall(b"GET /languages HTTP/1.1\r\nHost: x\r\n")
+try:
+    for _ in range(700):
+        s.sendall(b"X-Padding: 0123456789abcdef\r\n" * 1000)
+except OSError:
+    sys.exit(0)
+sys.exit(1)
+PY
+check after-endless-headers 200 '"code":"en"' "$url/languages"
+
 # SIGHUP reloads; the service answers on.
 kill -HUP "${pids[0]}"
 for _ in $(seq 1 100); do
