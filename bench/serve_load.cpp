@@ -329,6 +329,7 @@ int main(int argc, char** argv) {
         {"seconds", std::round(wall * 100) / 100},
         {"requests_per_second", std::round(static_cast<double>(done) / wall)},
         {"server_cpu_seconds", std::round(cpu * 100) / 100},
+        {"load_client_cpu_seconds", std::round(CpuSeconds(static_cast<int>(::getpid())) * 100) / 100},
         {"requests_per_server_cpu_second", cpu > 0 ? std::round(static_cast<double>(done) / cpu) : 0},
         {"latency_ms", {{"p50", Percentile(latencies, 50)}, {"p90", Percentile(latencies, 90)},
                         {"p99", Percentile(latencies, 99)}, {"max", Percentile(latencies, 100)}}},

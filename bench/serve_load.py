@@ -111,6 +111,8 @@ def main():
           f"p99 {report['latency_ms']['p99']:.2f}  max {report['latency_ms']['max']:.1f}")
     print(f"throughput: {report['requests_per_second']} requests/s on {args.threads} engine threads; "
           f"{per_cpu} sentences per server CPU second")
+    print(f"CPU seconds: server {report['server_cpu_seconds']}, load client {report['load_client_cpu_seconds']} "
+          f"(both on the same {os.cpu_count()} cores)")
     print(f"command line: {report['cli_sentences_per_cpu_second']} sentences per CPU second "
           f"(mixed {round(cli_per_core)}); service/CLI per CPU second {report['server_vs_cli_per_cpu_second']:.0%}, "
           f"wall requests/s per engine thread vs CLI {report['server_wall_rps_per_engine_thread_vs_cli']:.0%}")

@@ -375,6 +375,11 @@ public:
         : request_timeout_(request_timeout), keep_alive_(keep_alive), max_request_(max_request) {}
 
     std::atomic<std::uint64_t> dropped{0};  // connections closed at their deadline or byte budget
+
+    /// httplib listens with a backlog of 5: sixteen clients reconnecting at
+    /// once overflow it and wait a second for their SYN to be sent again.
+    /// Listening again on the bound socket only widens the backlog.
+    void WidenBacklog(int backlog) { ::listen(svr_sock_, backlog); }
     static constexpr int kMaxRequestsPerConnection = 1000;
 
 private:
@@ -616,6 +621,7 @@ int Serve(const std::vector<std::string>& in) {
     } else if (!server.bind_to_port(o.host, port)) {
         throw std::runtime_error("cannot listen on " + o.host + ":" + std::to_string(port));
     }
+    server.WidenBacklog(static_cast<int>(std::min<std::size_t>(o.queue, 4096)));
     std::cerr << "zelmor-cli serve: listening on http://" << (o.host.find(':') != std::string::npos ? "[" + o.host + "]" : o.host)
               << ":" << port << " (" << o.threads << " engine threads" << (keys_required ? ", API keys required" : "")
               << ")" << std::endl;
