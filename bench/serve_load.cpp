@@ -7,8 +7,8 @@
 // named *en-tr* is English, *tr-en* Turkish). The
 // run stops by itself after --max-seconds, finished or not.
 //
-// Half-way through, the server gets SIGHUP and reloads its dictionaries
-// under the load. While the load runs, a second thread sends the bad inputs one by one
+// Half-way through (--reload-at, 0 for never), the server gets SIGHUP and
+// reloads its dictionaries under the load. While the load runs, a second thread sends the bad inputs one by one
 // (invalid JSON, wrong types, a 10 MB body, invalid UTF-8, 100,000 texts in
 // one array) and opens slow clients that send a byte a second; each must get
 // its error or be dropped while the load's requests keep succeeding.
@@ -169,7 +169,7 @@ json SlowClient(int port, double limit_s) {
 int main(int argc, char** argv) {
     int port = 0, pid = 0, clients = 16, batch = 1;
     long requests = 20000;
-    double max_seconds = 300, timeout = 10;
+    double max_seconds = 300, timeout = 10, reload_fraction = 0.5;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -182,13 +182,14 @@ int main(int argc, char** argv) {
         else if (a == "--clients") clients = std::stoi(next());
         else if (a == "--requests") requests = std::stol(next());
         else if (a == "--batch") batch = std::max(1, std::stoi(next()));
+        else if (a == "--reload-at") reload_fraction = std::stod(next());
         else if (a == "--max-seconds") max_seconds = std::stod(next());
         else if (a == "--server-timeout") timeout = std::stod(next());
         else files.push_back(a);
     }
     if (!port || !pid || files.empty()) {
         std::cerr << "usage: serve_load --port PORT --pid SERVER_PID [--clients 16] [--requests 20000] "
-                     "[--batch 1] [--max-seconds 300] [--server-timeout 10] SENTENCES.tsv...\n";
+                     "[--batch 1] [--reload-at 0.5] [--max-seconds 300] [--server-timeout 10] SENTENCES.tsv...\n";
         return 2;
     }
     const auto sentences = ReadSentences(files);
@@ -292,7 +293,7 @@ int main(int argc, char** argv) {
     double reload_at = -1;
     while (done < requests) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        if (reload_at < 0 && done >= requests / 2) {
+        if (reload_fraction > 0 && reload_at < 0 && done >= static_cast<long>(reload_fraction * static_cast<double>(requests))) {
             ::kill(pid, SIGHUP);
             reload_at = std::chrono::duration<double>(Clock::now() - t0).count();
         }

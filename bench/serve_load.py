@@ -49,6 +49,8 @@ def main():
     ap.add_argument("--batch", type=int, default=1, help="sentences per request (a q array when above 1)")
     ap.add_argument("--max-seconds", type=float, default=300)
     ap.add_argument("--timeout", type=int, default=3, help="the server's request read deadline")
+    ap.add_argument("--reload-at", type=float, default=0.5,
+                    help="send SIGHUP when this share of the requests is done (0: never)")
     ap.add_argument("--json", help="also write the whole report here")
     args = ap.parse_args()
 
@@ -81,7 +83,7 @@ def main():
         if port is None:
             sys.exit("the server did not start")
         out = subprocess.run([load, "--port", str(port), "--pid", str(server.pid), "--clients", str(args.clients),
-                              "--requests", str(args.requests), "--batch", str(args.batch), "--max-seconds", str(args.max_seconds),
+                              "--requests", str(args.requests), "--batch", str(args.batch), "--reload-at", str(args.reload_at), "--max-seconds", str(args.max_seconds),
                               "--server-timeout", str(args.timeout)] + files,
                              capture_output=True, text=True, timeout=args.max_seconds + 120)
         report = json.loads(out.stdout)
@@ -118,7 +120,8 @@ def main():
           f"wall requests/s per engine thread vs CLI {report['server_wall_rps_per_engine_thread_vs_cli']:.0%}")
     samples = rss["samples"]
     tenth = samples[len(samples) // 10]["rss_kb"] if samples else rss["start"]
-    print(f"SIGHUP reload under load at {report['sighup_reload_at_s']} s")
+    if report["sighup_reload_at_s"] >= 0:
+        print(f"SIGHUP reload under load at {report['sighup_reload_at_s']} s")
     print(f"resident memory kB: start {rss['start']}, at 10 % of the run {tenth}, max {rss['max']}, end {rss['end']}")
     for b in report["bad_inputs"]:
         detail = b.get("error", "") or (f"closed after {b['closed_after_s']} s" if "closed_after_s" in b else "")
