@@ -161,7 +161,7 @@ if ! command -v npm >/dev/null || ! command -v node >/dev/null; then
     echo "SKIP: npm or node is not installed; the libretranslate client was not tried"
 elif [ ! -d "$client_dir/node_modules/libretranslate" ] &&
     ! (mkdir -p "$client_dir" && cd "$client_dir" &&
-        timeout 180 npm install --no-audit --no-fund --no-save --silent libretranslate@1 >"$work/npm.log" 2>&1); then
+        timeout 180 npm install --no-audit --no-fund --no-save --loglevel=error --fetch-retries=1 libretranslate@1 >"$work/npm.log" 2>&1); then
     echo "SKIP: npm could not install the libretranslate client (no network?):"
     tail -3 "$work/npm.log"
 else
