@@ -384,8 +384,9 @@ public:
 
 private:
     bool process_and_close_socket(socket_t sock) override {
-        // Headers and body go out in separate writes: without TCP_NODELAY
-        // the second waits for the client's delayed ACK (40 ms a request).
+        // An answer leaves in one write, but the parts of a large one or a
+        // "100 Continue" before it would otherwise wait for the client's
+        // delayed ACK (40 ms).
         int one = 1;
         setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         DeadlineStream stream(sock, std::chrono::milliseconds(5000));
