@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "core/store/data_location.h"
 #include "core/text/cp1254.h"
 
 namespace zelmor::cli {
@@ -22,7 +23,7 @@ std::filesystem::path ProgramDir() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return std::filesystem::current_path();
-    return exe.parent_path();
+    return store::ResolveDataDir(exe.parent_path());
 }
 
 void ConsoleLoadUi::Warning(std::string_view text) {

@@ -31,7 +31,8 @@ bool RegisterCommand(Command c);
     static const bool ZELMOR_CLI_CAT(zelmor_cli_registered_, __LINE__) =              \
         ::zelmor::cli::RegisterCommand({words, usage, summary, fn})
 
-/// The folder of the running executable: the program folder.
+/// The program folder: the executable's folder when it holds the compiled
+/// dictionaries (build folder, portable copy), else the installed data folder.
 std::filesystem::path ProgramDir();
 
 /// A LoadUi for the terminal: messages go to stderr in UTF-8, a missing file
