@@ -1,5 +1,6 @@
 #include "cli/command.h"
 
+#include <cctype>
 #include <iostream>
 #include <stdexcept>
 #include <unistd.h>
@@ -48,7 +49,7 @@ std::string TakeOption(std::vector<std::string>& args, const std::string& name,
                        const std::string& fallback) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == name) {
-            if (i + 1 >= args.size()) throw std::runtime_error(name + " needs a value");
+            if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
             std::string v = args[i + 1];
             args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
                        args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
@@ -61,6 +62,13 @@ std::string TakeOption(std::vector<std::string>& args, const std::string& name,
         }
     }
     return fallback;
+}
+
+void RejectUnknownOptions(const std::vector<std::string>& args) {
+    for (const std::string& a : args)
+        // "-5" is a number to translate, not an option.
+        if (a.size() > 1 && a[0] == '-' && !std::isdigit(static_cast<unsigned char>(a[1])))
+            throw UsageError("unknown option '" + a + "'");
 }
 
 bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
