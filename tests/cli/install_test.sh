@@ -15,7 +15,7 @@ prefix="$scratch/root/opt/zelmor-test"
 for f in bin/zelmor-cli share/zelmor/pavolkx.txt share/zelmor/zelmorx.txt share/zelmor/abc1.rtf \
          share/applications/org.zelmor.Zelmor.desktop share/metainfo/org.zelmor.Zelmor.metainfo.xml \
          share/icons/hicolor/48x48/apps/org.zelmor.Zelmor.png share/icons/hicolor/scalable/apps/org.zelmor.Zelmor.svg \
-         share/man/man1/zelmor-cli.1 share/bash-completion/completions/zelmor-cli; do
+         share/man/man1/zelmor-cli.1.gz share/bash-completion/completions/zelmor-cli; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 if [ -e "$build/zelmor" ]; then
