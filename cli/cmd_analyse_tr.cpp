@@ -7,6 +7,7 @@
 #include "cli/command.h"
 #include "core/engine_tr_en/tr_en_engine.h"
 #include "core/text/cp1254.h"
+#include "core/text/input_preparation.h"
 
 namespace zelmor::cli {
 namespace {
@@ -20,14 +21,16 @@ int AnalyseTr(const std::vector<std::string>& in) {
     } else {
         for (std::string line; std::getline(std::cin, line);) all += line + " ";
     }
-    std::size_t bad = 0;
-    if (!text::IsValidUtf8(all, &bad))
-        throw std::runtime_error("invalid UTF-8 at byte " + std::to_string(bad + 1));
+    text::PreparedInput prepared = text::PrepareInput(all);
+    if (prepared.invalid_at)
+        throw std::runtime_error("invalid UTF-8 at byte " + std::to_string(*prepared.invalid_at + 1));
+    if (const std::string note = text::ReplacedCharactersNote(prepared.replaced); !note.empty())
+        std::cerr << "note: " << note << '\n';
     store::DictionaryStore store;
     LoadStore(store, dir);
     tr_en::TrEnEngine engine(store);
     auto u = [](std::string_view s) { return text::Cp1254ToUtf8(s); };
-    for (const auto& w : engine.AnalyseTrText(text::Utf8ToCp1254Lossy(all, '?'))) {
+    for (const auto& w : engine.AnalyseTrText(prepared.cp1254)) {
         std::cout << u(w.word) << "\n"
                   << "  stem:   " << u(w.stem.empty() ? w.entry.key : w.stem) << "\n"
                   << "  suffix: " << u(w.suffix) << "\n"

@@ -1,9 +1,11 @@
 #include "cli/command.h"
 
+#include <cctype>
 #include <iostream>
 #include <stdexcept>
 #include <unistd.h>
 
+#include "core/store/data_location.h"
 #include "core/text/cp1254.h"
 
 namespace zelmor::cli {
@@ -22,7 +24,7 @@ std::filesystem::path ProgramDir() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return std::filesystem::current_path();
-    return exe.parent_path();
+    return store::ResolveDataDir(exe.parent_path());
 }
 
 void ConsoleLoadUi::Warning(std::string_view text) {
@@ -47,7 +49,7 @@ std::string TakeOption(std::vector<std::string>& args, const std::string& name,
                        const std::string& fallback) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == name) {
-            if (i + 1 >= args.size()) throw std::runtime_error(name + " needs a value");
+            if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
             std::string v = args[i + 1];
             args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
                        args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
@@ -60,6 +62,13 @@ std::string TakeOption(std::vector<std::string>& args, const std::string& name,
         }
     }
     return fallback;
+}
+
+void RejectUnknownOptions(const std::vector<std::string>& args) {
+    for (const std::string& a : args)
+        // "-5" is a number to translate, not an option.
+        if (a.size() > 1 && a[0] == '-' && !std::isdigit(static_cast<unsigned char>(a[1])))
+            throw UsageError("unknown option '" + a + "'");
 }
 
 bool TakeFlag(std::vector<std::string>& args, const std::string& name) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,16 @@ struct Command {
     CommandFn run;
 };
 
+/// A wrong option or argument: main() prints it with the command's usage
+/// and exits with 2 (runtime failures exit with 1).
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Throws UsageError for the first argument that looks like an option
+/// ("--bogus", "-x"); call after the command has taken its own options.
+void RejectUnknownOptions(const std::vector<std::string>& args);
+
 std::vector<Command>& Commands();
 bool RegisterCommand(Command c);
 
@@ -31,7 +42,8 @@ bool RegisterCommand(Command c);
     static const bool ZELMOR_CLI_CAT(zelmor_cli_registered_, __LINE__) =              \
         ::zelmor::cli::RegisterCommand({words, usage, summary, fn})
 
-/// The folder of the running executable: the program folder.
+/// The program folder: the executable's folder when it holds the compiled
+/// dictionaries (build folder, portable copy), else the installed data folder.
 std::filesystem::path ProgramDir();
 
 /// A LoadUi for the terminal: messages go to stderr in UTF-8, a missing file
@@ -48,7 +60,7 @@ public:
 bool LoadStore(store::DictionaryStore& store, const std::filesystem::path& dir);
 
 /// Small argument helper: removes "--name VALUE" from args and returns
-/// VALUE (or `fallback`). Throws std::runtime_error when VALUE is missing.
+/// VALUE (or `fallback`). Throws UsageError when VALUE is missing.
 std::string TakeOption(std::vector<std::string>& args, const std::string& name,
                        const std::string& fallback = {});
 /// Removes "--name" from args and returns whether it was there.

@@ -1,9 +1,13 @@
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
+
 #include "gui/app/frame_form.h"
 #include "gui/app/splash_form.h"
+#include "gui/app/start_options.h"
 #include "core/text/cp1254.h"
 #include "gui/windows/learning/learning_windows.h"
 #include "gui/windows/maintenance/maintenance_windows.h"
@@ -11,9 +15,28 @@
 #include "gui/windows/translation/translation_windows.h"
 
 int main(int argc, char** argv) {
+    // --help, --version and usage errors are answered before any window
+    // system is needed, so they work in a terminal without a display.
+    QCoreApplication::setApplicationName(QStringLiteral("ZELMOR"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZELMOR_VERSION));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const zelmor::gui::StartOptions options = zelmor::gui::ParseStartOptions(arguments);
+    if (!options.error.isEmpty()) {
+        std::fprintf(stderr, "zelmor: %s\nTry 'zelmor --help'.\n", qPrintable(options.error));
+        return 2;
+    }
+    if (options.exit_now) {
+        std::fputs(qPrintable(options.text), stdout);
+        return 0;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ZELMOR"));
     QApplication::setApplicationDisplayName(QStringLiteral("ZELMOR"));
+    // The desktop file's name lets the desktop match windows to the launcher.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmor.Zelmor"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.zelmor.Zelmor"),
+                                                 QIcon(QStringLiteral(":/icons/zelmor.png"))));
 
     // Commands of the windows built outside the editor, before any editor exists.
     zelmor::gui::RegisterMaintenanceCommands();
@@ -39,11 +62,15 @@ int main(int argc, char** argv) {
     zelmor::gui::TFrameForm frame;
     // The splash stays for three seconds; then the frame is shown, and its
     // first activation opens the first editor and loads the dictionaries.
-    QTimer::singleShot(3000, &frame, [&frame, splash] {
+    QTimer::singleShot(3000, &frame, [&frame, splash, &options] {
         splash->close();
         splash->deleteLater();
         frame.show();
         frame.activateWindow();
+        // Activation normally follows the window manager's focus; make sure
+        // the store is loaded before files open or the clipboard translates.
+        frame.Activate();
+        zelmor::gui::ApplyStartOptions(frame, options);
     });
     return app.exec();
 }

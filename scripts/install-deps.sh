@@ -3,19 +3,31 @@
 # skipping what is already there. Works as root or through sudo.
 set -euo pipefail
 
-packages=(
+# What the installed program needs to run (also the .deb's run-time
+# dependencies beside the shared libraries): sound output for the Turkish
+# speaker and "say", the English voice's data, the keyboard-layout query.
+run_packages=(
+  gstreamer1.0-plugins-good
+  espeak-ng-data
+  alsa-utils
+  x11-xkb-utils
+)
+# What building, packaging and the tests need.
+build_packages=(
   build-essential cmake pkg-config ccache lld
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev libxkbcommon-dev
-  gstreamer1.0-plugins-good
-  libespeak-ng-dev espeak-ng-data libsndfile1-dev
+  libespeak-ng-dev libsndfile1-dev
+  nlohmann-json3-dev
   hunspell hunspell-tr
   clang
   python3
+  lintian dpkg-dev
   xvfb xauth
   libx11-dev
   libcpp-httplib-dev nlohmann-json3-dev curl
 )
+packages=("${run_packages[@]}" "${build_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include "core/engine_en_tr/analysis/pipeline/pipeline_stages.h"
 #include "core/engine_tr_en/tr_en_engine.h"
 #include "core/text/cp1254.h"
+#include "core/text/input_preparation.h"
 #include "core/text/split.h"
 #include "core/text/turkish_case.h"
 
@@ -18,7 +19,10 @@ EngineTranslator::~EngineTranslator() = default;
 std::string EngineTranslator::Translate(std::string_view from, std::string_view to, std::string_view utf8) {
     if (from == to) return std::string(utf8);
     // The engines take lines joined by CR LF, as the desktop program's text box gives them.
-    std::string input = text::Utf8ToCp1254Lossy(text::ReplaceAll(text::ReplaceAll(utf8, "\r\n", "\n"), "\n", "\r\n"), '?');
+    // The same preparation as the command line's and the windows': typographic
+    // apostrophes, decomposed letters and invisible characters are folded.
+    std::string input =
+        text::PrepareInput(text::ReplaceAll(text::ReplaceAll(utf8, "\r\n", "\n"), "\n", "\r\n")).cp1254;
     // Nothing to translate in "." or "2024": the engines would drop it.
     bool has_letter = false;
     for (char c : input) has_letter = has_letter || text::IsTurkishLower(c) || text::IsTurkishUpper(c);

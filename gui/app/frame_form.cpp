@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include "core/store/data_location.h"
 #include "core/text/cp1254.h"
 #include "gui/app/password_dlg.h"
 #include "gui/app/prompts.h"
@@ -33,8 +34,11 @@ TFrameForm* g_frame = nullptr;
 
 QString FromCp(std::string_view cp) { return QString::fromStdString(text::Cp1254ToUtf8(cp)); }
 
+// The program folder: beside the executable, or the installed data folder.
 QString ExecutableDir() {
-    QString dir = QCoreApplication::applicationDirPath();
+    const std::filesystem::path exe_dir(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    const std::filesystem::path data = store::ResolveDataDir(exe_dir);
+    QString dir = QFile::decodeName(data.string().c_str());
     if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
     return dir;
 }

@@ -10,6 +10,7 @@
 #include "core/engine_en_tr/analysis/pipeline/pipeline_stages.h"
 #include "core/engine_tr_en/tr_en_engine.h"
 #include "core/text/cp1254.h"
+#include "core/text/input_preparation.h"
 #include "gui/app/frame_form.h"
 
 namespace zelmor::gui {
@@ -76,7 +77,9 @@ QString StripTraceMarker(const QString& text) {
 
 QString TranslateWith(const store::DictionaryStore& store, Direction direction, const QString& text,
                       const FrameSwitches& switches) {
-    const std::string in = text::Utf8ToCp1254Lossy(text.toStdString());
+    // The same preparation as the command line's: typographic apostrophes,
+    // decomposed letters and invisible characters are folded first.
+    const std::string in = text::PrepareInput(text.toStdString()).cp1254;
     std::string out;
     if (direction == Direction::EnToTr) {
         auto full = en_tr::MakeFullEnTrEngine(store);
