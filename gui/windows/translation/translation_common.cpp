@@ -119,6 +119,22 @@ QStringList SplitIntoSentences(const QString& text) {
     return pieces;
 }
 
+QString WithSourceSpacing(const QString& source, const QString& translation) {
+    qsizetype lead = 0;
+    while (lead < source.size() && source[lead].isSpace()) ++lead;
+    qsizetype tail = source.size();
+    while (tail > lead && source[tail - 1].isSpace()) --tail;
+    auto lines = [](QString s) {
+        s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        return s;
+    };
+    QString core = lines(translation).trimmed();
+    // The engines start each line after a break with a blank.
+    core.replace(QStringLiteral("\n "), QStringLiteral("\n"));
+    return lines(source.left(lead)) + core + lines(source.mid(tail));
+}
+
 void SetTurkishSpeakerFactory(TurkishSpeakerFactory factory) { SpeakerFactory() = std::move(factory); }
 
 std::unique_ptr<TurkishSpeaker> MakeTurkishSpeaker(const FrameSwitches& switches) {
@@ -182,7 +198,9 @@ void BackgroundTranslation::Run() {
         QString out;
         if (!piece.trimmed().isEmpty()) {
             try {
-                out = translate_(*store_, direction_, piece, switches_);
+                // The pieces are joined back as they came: each keeps the
+                // blanks and line breaks that stood around its source.
+                out = WithSourceSpacing(piece, translate_(*store_, direction_, piece, switches_));
             } catch (const std::exception&) {
                 // One faulty sentence must not end the others.
                 out = piece;

@@ -70,6 +70,11 @@ QString StripTraceMarker(const QString& text);
 QString TranslateWith(const store::DictionaryStore& store, Direction direction, const QString& text,
                       const FrameSwitches& switches);
 
+/// A piece's translation with the blanks and line breaks that stood before
+/// and after its source, so translated pieces join like the source did
+/// ("One. Two.\n\nThree." keeps its spaces and its paragraph).
+QString WithSourceSpacing(const QString& source, const QString& translation);
+
 /// The pieces a long text is translated in: cut after ".", "?" or "!"
 /// followed by a blank or a line break, and after every line break. The
 /// pieces joined give the text back.

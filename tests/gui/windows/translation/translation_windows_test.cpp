@@ -151,6 +151,19 @@ TEST(DialogInput, SentencesJoinBackToTheText) {
                                    QStringLiteral("Four e.g.x five.")}));
 }
 
+TEST(DialogInput, TranslatedPiecesKeepTheSpacingOfTheirSource) {
+    struct Case {
+        QString source, translation, expected;
+    } cases[] = {
+        {QStringLiteral("One. "), QStringLiteral("Bir."), QStringLiteral("Bir. ")},
+        {QStringLiteral("Two?\r\n\r\n"), QStringLiteral(" İki? "), QStringLiteral("İki?\n\n")},
+        {QStringLiteral("  Three!"), QStringLiteral("Üç!\r\n"), QStringLiteral("  Üç!")},
+        {QStringLiteral("Four.\nFive."), QStringLiteral("Dört.\r\n Beş."), QStringLiteral("Dört.\nBeş.")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WithSourceSpacing(c.source, c.translation), c.expected) << c.source.toStdString();
+}
+
 // ---- English-Turkish dialog -----------------------------------------------------
 
 TEST(ZelMorDlg, ActivationTranslatesNormalisedInputAndColoursResult) {
@@ -385,6 +398,25 @@ TEST(CevirForm, LongTextRunsInBackgroundWithProgressAndCancel) {
     EXPECT_TRUE(w.Progress()->isHidden());
     EXPECT_LT(calls.load(), 3000);
     EXPECT_TRUE(w.Area()->toPlainText().startsWith(QStringLiteral("A CAT SAT. A CAT SAT. ")));
+}
+
+TEST(CevirForm, LongTextKeepsSentenceSpacingAndParagraphs) {
+    Bench b;
+    TranslationContext context = b.Context();
+    // Like the engines: the translation comes back without the blanks and
+    // line breaks around the sentence.
+    context.translate = [](const store::DictionaryStore&, Direction, const QString& text, const FrameSwitches&) {
+        return text.trimmed().toUpper();
+    };
+    TCevirForm::BackgroundThreshold = 30;
+    TCevirForm w(context);
+    const QString text = QStringLiteral("I came. I saw it.\n\nThen I went home!\nThe end.");
+    w.HandOver(text, Direction::EnToTr);
+    QSignalSpy done(&w, &TCevirForm::TranslationDone);
+    w.Activate();
+    ASSERT_TRUE(done.wait(10000));
+    TCevirForm::BackgroundThreshold = 2000;
+    EXPECT_EQ(w.Area()->toPlainText().trimmed(), text.toUpper());
 }
 
 TEST(CevirForm, LongTextCompletesWithRealEngine) {
