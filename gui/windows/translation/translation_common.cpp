@@ -1,6 +1,8 @@
 #include "gui/windows/translation/translation_common.h"
 
 #include <QCoreApplication>
+#include <QShortcut>
+#include <QTextEdit>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QThread>
@@ -117,6 +119,22 @@ QStringList SplitIntoSentences(const QString& text) {
     }
     if (start < n) pieces << text.mid(start);
     return pieces;
+}
+
+DialogKeyboard::DialogKeyboard(QWidget* window, QTextEdit* input, QTextEdit* result,
+                               std::function<void()> translate)
+    : QObject(window), result_(result) {
+    input->setTabChangesFocus(true);
+    result->setTabChangesFocus(true);
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(keys, window);
+        connect(shortcut, &QShortcut::activated, this, translate);
+    }
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    connect(escape, &QShortcut::activated, window, &QWidget::close);
+    connect(input, &QTextEdit::textChanged, this, [this] {
+        if (!programmatic_) result_->clear();
+    });
 }
 
 QString WithSourceSpacing(const QString& source, const QString& translation) {

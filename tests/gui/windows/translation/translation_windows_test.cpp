@@ -10,6 +10,8 @@
 #include <QTextEdit>
 #include <QThread>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -196,7 +198,9 @@ TEST(ZelMorDlg, EmptyInputAsksForTextAndTraceIsCutFromInput) {
     w.Input()->setPlainText(QStringLiteral("   "));
     w.Activate();
     EXPECT_TRUE(b.engine_inputs.isEmpty());
-    EXPECT_EQ(w.Input()->toPlainText(), QStringLiteral("Enter a Word or Sentence!"));
+    // The request is a placeholder: nothing the user has to delete first.
+    EXPECT_TRUE(w.Input()->toPlainText().isEmpty());
+    EXPECT_EQ(w.Input()->placeholderText(), QStringLiteral("Enter a Word or Sentence!"));
 
     w.Input()->setPlainText(QStringLiteral("go;Q47;x"));
     w.Translate();
@@ -329,7 +333,40 @@ TEST(Form8, TranslatesSurroundedMarkedInputAndSilencesSpeech) {
     EXPECT_EQ(b.engine_inputs.last(), QStringLiteral("   "));
     w.Input()->clear();
     w.Translate();
-    EXPECT_EQ(w.Input()->toPlainText(), U("Türkçe kelime veya cümle giriniz!"));
+    EXPECT_TRUE(w.Input()->toPlainText().isEmpty());
+    EXPECT_EQ(w.Input()->placeholderText(), U("Türkçe kelime veya cümle giriniz!"));
+}
+
+// Both dialogs: Ctrl+Enter translates, Tab leaves the field, Esc closes, and
+// the user's edit of the input clears the old result at once.
+template <class Dialog>
+void CheckDialogKeyboard(Bench& b, const QString& text) {
+    Dialog w(b.Context());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.Input()->setFocus();
+    w.Input()->setPlainText(text);
+    const qsizetype before = b.engine_inputs.size();
+    QTest::keyClick(w.Input(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(b.engine_inputs.size(), before + 1);
+    EXPECT_FALSE(w.Result()->toPlainText().isEmpty());
+    EXPECT_FALSE(w.Input()->toPlainText().contains(QLatin1Char('\n')));
+
+    QTest::keyClick(w.Input(), Qt::Key_X);  // the user changes the text
+    EXPECT_TRUE(w.Result()->toPlainText().isEmpty());
+
+    QTest::keyClick(w.Input(), Qt::Key_Tab);
+    EXPECT_FALSE(w.Input()->toPlainText().contains(QLatin1Char('\t')));
+    EXPECT_FALSE(w.Input()->hasFocus());
+
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(TranslationDialogs, KeyboardTranslatesMovesFocusClosesAndClearsStaleResults) {
+    Bench b;
+    CheckDialogKeyboard<TZelMorDlg>(b, QStringLiteral("I read"));
+    CheckDialogKeyboard<TForm8>(b, U("Kitap okudum"));
 }
 
 // ---- result window ------------------------------------------------------------------
