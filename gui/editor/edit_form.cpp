@@ -1,5 +1,9 @@
 #include "gui/editor/edit_form.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -102,6 +106,7 @@ TEditForm::TEditForm(TFrameForm& frame, QWidget* parent)
         Action(QStringLiteral("PavolkItem"))->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
         Action(QStringLiteral("TurkceItem"))->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T));
     }
+    ActivateMenuShortcuts();
 
     // 5-6: captions of the language in force.
     ApplyCaptions(frame_.EnglishUi, true);
@@ -165,6 +170,30 @@ QAction* TEditForm::AddHidden(const QString& name, const QString& caption, const
     addAction(a);
     actions_.insert(name, a);
     return a;
+}
+
+void TEditForm::ActivateMenuShortcuts() {
+    // Shortcuts already answered by the window itself (hidden commands) win;
+    // of two menu items with one shortcut the first in menu order does, as
+    // two actions sharing a shortcut in one window would cancel each other.
+    QSet<QKeySequence> taken;
+    for (QAction* a : actions())
+        if (!a->shortcut().isEmpty()) taken.insert(a->shortcut());
+    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+        for (QAction* a : menu->actions()) {
+            if (!a->isVisible()) continue;
+            if (QMenu* sub = a->menu()) {
+                walk(sub);
+                continue;
+            }
+            if (a->shortcut().isEmpty() || taken.contains(a->shortcut())) continue;
+            taken.insert(a->shortcut());
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(a);
+        }
+    };
+    for (QAction* top : menu_bar_->actions())
+        if (top->isVisible() && top->menu()) walk(top->menu());
 }
 
 QMenu* TEditForm::AddMenu(QMenuBar* bar, QMenu* parent, const QString& name, const QString& caption) {
@@ -327,10 +356,9 @@ void TEditForm::BuildMenus() {
     QMenu* programs = AddMenu(menu_bar_, nullptr, QStringLiteral("ProgramsMenu"), QStringLiteral("Programs"));
     AddItem(programs, QStringLiteral("LifeLessonsItem"), QStringLiteral("Hayat Dersleri"),
             cmd([this] { OpenSitePage(QStringLiteral("hayatdersi/index.html")); }));
-    AddItem(programs, QStringLiteral("WebBrowserItem"), QStringLiteral("WebGezgini"), cmd([this] {
-                QApplication::clipboard()->clear();
-                OpenWeb(frame_.WebRequest);
-            }));
+    // Opening the browser leaves the user's clipboard as it was.
+    AddItem(programs, QStringLiteral("WebBrowserItem"), QStringLiteral("WebGezgini"),
+            cmd([this] { OpenWeb(frame_.WebRequest); }));
     AddItem(programs, QStringLiteral("MailItem"), QStringLiteral("e-mail "),
             cmd([this] { OpenSitePage(QStringLiteral("mail5.php")); }));
     AddItem(programs, QStringLiteral("MediaPlayerItem"), QStringLiteral("Media Player"));
@@ -599,25 +627,27 @@ void TEditForm::ReadAloud(int rate) {
     frame_.SetStatusColor(Qt::yellow);
     frame_.SetStatusText(S(u"OKUMAYI durdurmak için ESC tusuna basınız.."));
 
-    QTextCursor c(editor_->document());
-    c.movePosition(QTextCursor::End);
-    c.insertText(QStringLiteral("\n."));
-    c.movePosition(QTextCursor::Start);
-    c.insertText(QStringLiteral(" \n"));
-
     reading_ = true;
     note_->clear();
 
-    const QString text = editor_->document()->toPlainText();
+    // The plan reads the text framed by a blank line before and "." after,
+    // so the last phrase ends like every other; the frame exists only here,
+    // never in the user's document, and positions are shifted back to it.
+    static constexpr int kFrameStart = 2;  // " \n"
+    const QString body = editor_->document()->toPlainText();
+    const QString text = QStringLiteral(" \n") + body + QStringLiteral("\n.");
     const std::vector<ReadStep> steps = PlanReading(text);
     QPointer<TEditForm> self(this);
-    const int length = static_cast<int>(text.size());
+    const int length = static_cast<int>(body.size());
+    const auto in_document = [length](std::size_t at) {
+        return std::clamp<int>(static_cast<int>(at) - kFrameStart, 0, length);
+    };
     for (const ReadStep& step : steps) {
         Wait(100);
         if (!self || !reading_) return;
         if (step.starts_phrase) {
             QTextCursor at = editor_->textCursor();
-            at.setPosition(std::min<int>(static_cast<int>(step.token_start), length));
+            at.setPosition(in_document(step.token_start));
             editor_->setTextCursor(at);
             const int line = at.blockNumber() + 1;
             if (line > LastScrollLine && line > 2)
@@ -625,9 +655,10 @@ void TEditForm::ReadAloud(int rate) {
             LastScrollLine = line;
         }
         QTextCursor sel = editor_->textCursor();
-        const int from = std::min<int>(static_cast<int>(step.phrase_start), length);
+        const int from = in_document(step.phrase_start);
         sel.setPosition(from);
-        sel.setPosition(std::min<int>(from + static_cast<int>(step.phrase.size()), length), QTextCursor::KeepAnchor);
+        sel.setPosition(in_document(step.phrase_start + static_cast<std::size_t>(step.phrase.size())),
+                        QTextCursor::KeepAnchor);
         editor_->setTextCursor(sel);
         if (!step.spoken.isEmpty()) {
             QCoreApplication::processEvents();

@@ -119,6 +119,10 @@ private:
     void SetCaption(const QString& name, const QString& caption);
     void Disable(std::initializer_list<const char*> names);
     void BuildMenus();
+    /// Makes every shortcut a visible menu item shows work from the focused
+    /// editor (an action that lives only in a menu answers its shortcut only
+    /// while the menu is open).
+    void ActivateMenuShortcuts();
     void BuildPopup();
     void BuildLetterPad();
     void ApplyCaptions(bool english, bool creation);

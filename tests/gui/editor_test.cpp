@@ -1,6 +1,10 @@
 // The editor window: creation by EditMode and language, the translate
 // routing, captions, saving, the close query, reading aloud and the pad.
+#include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QTextBlock>
@@ -61,6 +65,51 @@ TEST_F(EditorTest, RegistrationFollowsEditModeAtCreationOnly) {
     EXPECT_EQ(without->Action(QStringLiteral("PavolkItem"))->shortcut(),
               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
     EXPECT_TRUE(with->Action(QStringLiteral("PavolkItem"))->shortcut().isEmpty());
+}
+
+TEST_F(EditorTest, EveryShortcutShownInAMenuWorksFromTheFocusedEditor) {
+    // The record commands are registered by the maintenance windows; count
+    // their calls instead.
+    QHash<QString, EditorCommand> saved = RegisteredEditorCommands();
+    QStringList ran;
+    for (const char* name : {"RegEnglishItem", "RegTurkishItem", "PavolkItem", "TurkceItem"})
+        RegisteredEditorCommands().insert(QString::fromLatin1(name),
+                                          [&ran, name](TEditForm&) { ran << QString::fromLatin1(name); });
+    for (bool edit_mode : {true, false}) {
+        ran.clear();
+        frame.EditMode = edit_mode;
+        TEditForm* e = Make();
+        e->show();
+        QApplication::setActiveWindow(e);
+        e->Editor()->setFocus();
+        QCoreApplication::processEvents();
+
+        // Every visible item that shows a shortcut answers it once.
+        std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+            for (QAction* a : menu->actions()) {
+                if (!a->isVisible()) continue;
+                if (a->menu()) {
+                    walk(a->menu());
+                } else if (!a->shortcut().isEmpty() && a->isEnabled()) {
+                    QSignalSpy spy(a, &QAction::triggered);
+                    QTest::keySequence(e->Editor(), a->shortcut());
+                    EXPECT_EQ(spy.count(), 1) << a->objectName().toStdString() << " in edit mode " << edit_mode;
+                }
+            }
+        };
+        for (QAction* top : e->Action(QStringLiteral("FileMenu"))->parentWidget()->actions())
+            if (top->isVisible() && top->menu()) walk(top->menu());
+
+        // The three that did nothing: Ctrl+S saves (here: asks for a name),
+        // Ctrl+Alt+E and Ctrl+Alt+T open the record editors.
+        ran.clear();
+        QTest::keySequence(e->Editor(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
+        QTest::keySequence(e->Editor(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T));
+        EXPECT_EQ(ran, edit_mode ? (QStringList{QStringLiteral("RegEnglishItem"), QStringLiteral("RegTurkishItem")})
+                                 : (QStringList{QStringLiteral("PavolkItem"), QStringLiteral("TurkceItem")}));
+        e->hide();
+    }
+    RegisteredEditorCommands() = saved;
 }
 
 TEST_F(EditorTest, SelectionLengthChoosesDialogOrResultWindow) {
@@ -232,6 +281,7 @@ TEST_F(EditorTest, ReadingSpeaksPhrasesAndRejoinsAbbreviations) {
     TEditForm::SetReadingPaceForTesting(0);
     TEditForm* e = Make();
     e->Editor()->setPlainText(QStringLiteral("Mr. Smith came home. He was tired, I think."));
+    e->Document()->setModified(false);
     e->ReadAloud(-1);
     auto* voice = static_cast<FakeVoice*>(e->Voice());
     EXPECT_EQ(voice->Rate(), -1);
@@ -241,13 +291,13 @@ TEST_F(EditorTest, ReadingSpeaksPhrasesAndRejoinsAbbreviations) {
                            QStringLiteral("I think  ..")}));
     EXPECT_FALSE(e->Reading());
     EXPECT_EQ(e->Editor()->textCursor().position(), 0);
-    // The loop frames the text with a blank line before and "." after.
-    EXPECT_EQ(e->Document()->toPlainText(),
-              QStringLiteral(" \nMr. Smith came home. He was tired, I think.\n."));
+    // Reading never changes the user's document.
+    EXPECT_EQ(e->Document()->toPlainText(), QStringLiteral("Mr. Smith came home. He was tired, I think."));
+    EXPECT_FALSE(e->Document()->isModified());
     e->Action(QStringLiteral("SlowReadItem"))->trigger();
     EXPECT_EQ(voice->Rate(), -5);
-    EXPECT_EQ(e->Document()->toPlainText(),
-              QStringLiteral(" \n \nMr. Smith came home. He was tired, I think.\n.\n."));
+    EXPECT_EQ(voice->spoken.size(), 6);
+    EXPECT_EQ(e->Document()->toPlainText(), QStringLiteral("Mr. Smith came home. He was tired, I think."));
     TEditForm::SetReadingPaceForTesting(1);
 }
 

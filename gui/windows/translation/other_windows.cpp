@@ -87,6 +87,8 @@ TForm8::TForm8(TranslationContext context, QWidget* parent)
     layout->addWidget(result_label_);
     layout->addWidget(result_);
     connect(translate_, &QPushButton::clicked, this, &TForm8::TranslateButton);
+    keys_ = new DialogKeyboard(this, input_, result_, [this] { TranslateButton(); });
+    input_->setPlaceholderText(S(u"Türkçe kelime veya cümle giriniz!"));
     auto* popup = new QMenu(this);
     popup->addAction(QStringLiteral("Copy"), input_, &QTextEdit::copy);
     popup->addAction(QStringLiteral("Cut"), input_, &QTextEdit::cut);
@@ -134,9 +136,12 @@ void TForm8::TranslateButton() {
 }
 
 void TForm8::Translate() {
+    DialogKeyboard::OwnChanges own(*keys_);
     const QString input = input_->toPlainText();
     if (input.isEmpty()) {
-        input_->setPlainText(S(u"Türkçe kelime veya cümle giriniz!"));
+        // The request stands as a placeholder, not as text to translate.
+        input_->clear();
+        input_->setPlaceholderText(S(u"Türkçe kelime veya cümle giriniz!"));
         return;
     }
     const QString text = ApplyPronounMarks(QLatin1Char(' ') + input + QLatin1Char(' '));

@@ -1,6 +1,8 @@
 #include "gui/windows/translation/translation_common.h"
 
 #include <QCoreApplication>
+#include <QShortcut>
+#include <QTextEdit>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QThread>
@@ -122,6 +124,38 @@ QStringList SplitIntoSentences(const QString& text) {
     return pieces;
 }
 
+DialogKeyboard::DialogKeyboard(QWidget* window, QTextEdit* input, QTextEdit* result,
+                               std::function<void()> translate)
+    : QObject(window), result_(result) {
+    input->setTabChangesFocus(true);
+    result->setTabChangesFocus(true);
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(keys, window);
+        connect(shortcut, &QShortcut::activated, this, translate);
+    }
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    connect(escape, &QShortcut::activated, window, &QWidget::close);
+    connect(input, &QTextEdit::textChanged, this, [this] {
+        if (!programmatic_) result_->clear();
+    });
+}
+
+QString WithSourceSpacing(const QString& source, const QString& translation) {
+    qsizetype lead = 0;
+    while (lead < source.size() && source[lead].isSpace()) ++lead;
+    qsizetype tail = source.size();
+    while (tail > lead && source[tail - 1].isSpace()) --tail;
+    auto lines = [](QString s) {
+        s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        return s;
+    };
+    QString core = lines(translation).trimmed();
+    // The engines start each line after a break with a blank.
+    core.replace(QStringLiteral("\n "), QStringLiteral("\n"));
+    return lines(source.left(lead)) + core + lines(source.mid(tail));
+}
+
 void SetTurkishSpeakerFactory(TurkishSpeakerFactory factory) { SpeakerFactory() = std::move(factory); }
 
 std::unique_ptr<TurkishSpeaker> MakeTurkishSpeaker(const FrameSwitches& switches) {
@@ -185,7 +219,9 @@ void BackgroundTranslation::Run() {
         QString out;
         if (!piece.trimmed().isEmpty()) {
             try {
-                out = translate_(*store_, direction_, piece, switches_);
+                // The pieces are joined back as they came: each keeps the
+                // blanks and line breaks that stood around its source.
+                out = WithSourceSpacing(piece, translate_(*store_, direction_, piece, switches_));
             } catch (const std::exception&) {
                 // One faulty sentence must not end the others.
                 out = piece;

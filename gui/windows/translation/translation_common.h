@@ -16,6 +16,8 @@
 
 class QThread;
 
+class QTextEdit;
+
 namespace zelmor::gui {
 
 class TFrameForm;
@@ -69,6 +71,41 @@ QString StripTraceMarker(const QString& text);
 /// EngineMode (and EditMode / TraceRequest for Turkish-English).
 QString TranslateWith(const store::DictionaryStore& store, Direction direction, const QString& text,
                       const FrameSwitches& switches);
+
+/// Keyboard use of a translation dialog: Ctrl+Enter translates, Tab and
+/// Shift+Tab move the focus instead of typing a tab, Esc closes the window,
+/// and the result is cleared as soon as the user changes the input, so an
+/// old translation never stands beside a new text. The dialog's own changes
+/// of its fields (under an OwnChanges) leave the result alone.
+class DialogKeyboard : public QObject {
+public:
+    DialogKeyboard(QWidget* window, QTextEdit* input, QTextEdit* result, std::function<void()> translate);
+
+    /// While one of these lives, changes of the fields are the dialog's own
+    /// (translating, normalising the input), not edits of the user.
+    class OwnChanges {
+    public:
+        explicit OwnChanges(DialogKeyboard& keys) : keys_(keys), outer_(keys.programmatic_) {
+            keys.programmatic_ = true;
+        }
+        ~OwnChanges() { keys_.programmatic_ = outer_; }
+        OwnChanges(const OwnChanges&) = delete;
+        OwnChanges& operator=(const OwnChanges&) = delete;
+
+    private:
+        DialogKeyboard& keys_;
+        bool outer_;
+    };
+
+private:
+    QTextEdit* result_;
+    bool programmatic_ = false;
+};
+
+/// A piece's translation with the blanks and line breaks that stood before
+/// and after its source, so translated pieces join like the source did
+/// ("One. Two.\n\nThree." keeps its spaces and its paragraph).
+QString WithSourceSpacing(const QString& source, const QString& translation);
 
 /// The pieces a long text is translated in: cut after ".", "?" or "!"
 /// followed by a blank or a line break, and after every line break. The

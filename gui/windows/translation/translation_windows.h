@@ -79,6 +79,7 @@ private:
     QTextEdit* input_ = nullptr;
     QTextEdit* result_ = nullptr;
     QTextEdit* glyphs_ = nullptr;
+    DialogKeyboard* keys_ = nullptr;
     QLabel* input_label_ = nullptr;
     QLabel* result_label_ = nullptr;
     QPushButton* translate_ = nullptr;
@@ -122,6 +123,7 @@ private:
     QLabel* result_label_ = nullptr;
     QPushButton* translate_ = nullptr;
     QSlider* volume_ = nullptr;
+    DialogKeyboard* keys_ = nullptr;
 };
 
 /// The translation result window. Texts longer than BackgroundThreshold

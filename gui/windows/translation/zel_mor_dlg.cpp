@@ -113,6 +113,8 @@ TZelMorDlg::TZelMorDlg(TranslationContext context, QWidget* parent)
     grid->addWidget(en_group, 6, 1, 1, 3);
 
     connect(translate_, &QPushButton::clicked, this, &TZelMorDlg::TranslateButton);
+    keys_ = new DialogKeyboard(this, input_, result_, [this] { TranslateButton(); });
+    input_->setPlaceholderText(QStringLiteral("Enter a Word or Sentence!"));
     connect(speak_input_, &QPushButton::clicked, this, &TZelMorDlg::ReadInputAloud);
     connect(en_spell, &QPushButton::clicked, this, &TZelMorDlg::SpeakEnglishWords);
     connect(speak_result_, &QPushButton::clicked, this, &TZelMorDlg::SpeakResult);
@@ -191,9 +193,12 @@ void TZelMorDlg::TranslateButton() {
 }
 
 void TZelMorDlg::Translate() {
+    DialogKeyboard::OwnChanges own(*keys_);
     const QString normalised = NormaliseDialogInput(input_->toPlainText());
     if (normalised.isEmpty()) {
-        input_->setPlainText(QStringLiteral("Enter a Word or Sentence!"));
+        // The request stands as a placeholder, not as text to translate.
+        input_->clear();
+        input_->setPlaceholderText(QStringLiteral("Enter a Word or Sentence!"));
         return;
     }
     DialogText = normalised;

@@ -10,6 +10,8 @@
 #include <QTextEdit>
 #include <QThread>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -151,6 +153,19 @@ TEST(DialogInput, SentencesJoinBackToTheText) {
                                    QStringLiteral("Four e.g.x five.")}));
 }
 
+TEST(DialogInput, TranslatedPiecesKeepTheSpacingOfTheirSource) {
+    struct Case {
+        QString source, translation, expected;
+    } cases[] = {
+        {QStringLiteral("One. "), QStringLiteral("Bir."), QStringLiteral("Bir. ")},
+        {QStringLiteral("Two?\r\n\r\n"), QStringLiteral(" İki? "), QStringLiteral("İki?\n\n")},
+        {QStringLiteral("  Three!"), QStringLiteral("Üç!\r\n"), QStringLiteral("  Üç!")},
+        {QStringLiteral("Four.\nFive."), QStringLiteral("Dört.\r\n Beş."), QStringLiteral("Dört.\nBeş.")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WithSourceSpacing(c.source, c.translation), c.expected) << c.source.toStdString();
+}
+
 // ---- English-Turkish dialog -----------------------------------------------------
 
 TEST(ZelMorDlg, ActivationTranslatesNormalisedInputAndColoursResult) {
@@ -183,7 +198,9 @@ TEST(ZelMorDlg, EmptyInputAsksForTextAndTraceIsCutFromInput) {
     w.Input()->setPlainText(QStringLiteral("   "));
     w.Activate();
     EXPECT_TRUE(b.engine_inputs.isEmpty());
-    EXPECT_EQ(w.Input()->toPlainText(), QStringLiteral("Enter a Word or Sentence!"));
+    // The request is a placeholder: nothing the user has to delete first.
+    EXPECT_TRUE(w.Input()->toPlainText().isEmpty());
+    EXPECT_EQ(w.Input()->placeholderText(), QStringLiteral("Enter a Word or Sentence!"));
 
     w.Input()->setPlainText(QStringLiteral("go;Q47;x"));
     w.Translate();
@@ -316,7 +333,40 @@ TEST(Form8, TranslatesSurroundedMarkedInputAndSilencesSpeech) {
     EXPECT_EQ(b.engine_inputs.last(), QStringLiteral("   "));
     w.Input()->clear();
     w.Translate();
-    EXPECT_EQ(w.Input()->toPlainText(), U("Türkçe kelime veya cümle giriniz!"));
+    EXPECT_TRUE(w.Input()->toPlainText().isEmpty());
+    EXPECT_EQ(w.Input()->placeholderText(), U("Türkçe kelime veya cümle giriniz!"));
+}
+
+// Both dialogs: Ctrl+Enter translates, Tab leaves the field, Esc closes, and
+// the user's edit of the input clears the old result at once.
+template <class Dialog>
+void CheckDialogKeyboard(Bench& b, const QString& text) {
+    Dialog w(b.Context());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.Input()->setFocus();
+    w.Input()->setPlainText(text);
+    const qsizetype before = b.engine_inputs.size();
+    QTest::keyClick(w.Input(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(b.engine_inputs.size(), before + 1);
+    EXPECT_FALSE(w.Result()->toPlainText().isEmpty());
+    EXPECT_FALSE(w.Input()->toPlainText().contains(QLatin1Char('\n')));
+
+    QTest::keyClick(w.Input(), Qt::Key_X);  // the user changes the text
+    EXPECT_TRUE(w.Result()->toPlainText().isEmpty());
+
+    QTest::keyClick(w.Input(), Qt::Key_Tab);
+    EXPECT_FALSE(w.Input()->toPlainText().contains(QLatin1Char('\t')));
+    EXPECT_FALSE(w.Input()->hasFocus());
+
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(TranslationDialogs, KeyboardTranslatesMovesFocusClosesAndClearsStaleResults) {
+    Bench b;
+    CheckDialogKeyboard<TZelMorDlg>(b, QStringLiteral("I read"));
+    CheckDialogKeyboard<TForm8>(b, U("Kitap okudum"));
 }
 
 // ---- result window ------------------------------------------------------------------
@@ -385,6 +435,25 @@ TEST(CevirForm, LongTextRunsInBackgroundWithProgressAndCancel) {
     EXPECT_TRUE(w.Progress()->isHidden());
     EXPECT_LT(calls.load(), 3000);
     EXPECT_TRUE(w.Area()->toPlainText().startsWith(QStringLiteral("A CAT SAT. A CAT SAT. ")));
+}
+
+TEST(CevirForm, LongTextKeepsSentenceSpacingAndParagraphs) {
+    Bench b;
+    TranslationContext context = b.Context();
+    // Like the engines: the translation comes back without the blanks and
+    // line breaks around the sentence.
+    context.translate = [](const store::DictionaryStore&, Direction, const QString& text, const FrameSwitches&) {
+        return text.trimmed().toUpper();
+    };
+    TCevirForm::BackgroundThreshold = 30;
+    TCevirForm w(context);
+    const QString text = QStringLiteral("I came. I saw it.\n\nThen I went home!\nThe end.");
+    w.HandOver(text, Direction::EnToTr);
+    QSignalSpy done(&w, &TCevirForm::TranslationDone);
+    w.Activate();
+    ASSERT_TRUE(done.wait(10000));
+    TCevirForm::BackgroundThreshold = 2000;
+    EXPECT_EQ(w.Area()->toPlainText().trimmed(), text.toUpper());
 }
 
 TEST(CevirForm, LongTextCompletesWithRealEngine) {
