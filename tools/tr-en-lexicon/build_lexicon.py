@@ -89,7 +89,7 @@ def syllables_en(w):
 
 EXTRA_ALT = {"genç": "genc", "uç": "uc", "kalp": "kalb", "yurt": "yurd", "çok": "çoğ", "dip": "dib",
              "kap": "kab", "su": "suy", "cep": "ceb", "tüp": "tüb", "harp": "harb",
-             "sır": "sırr"}  # sırı is also a word (its glaze), so the word list cannot tell
+             "sır": "sırr", "hak": "hakk"}  # sırı (its glaze), hakı: the word list cannot tell
 
 
 def read_stem_changes():

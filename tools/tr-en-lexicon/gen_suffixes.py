@@ -405,6 +405,8 @@ def verbal_stem(stem, voice, vtag):
                 ("(y)AbilecAK", "0NN0AO0", "PTCACAK", "participle -ebilecek (that can ...)", True),
                 ("(y)AmAyAcAK", "0NN0BO0", "PTCACAK", "participle -emeyecek (that cannot ...)", True),
                 ("(y)AbildIK", "0G20AO0", "PTCDIK", "participle -ebildik (that could ...)", True),
+                ("(y)Abilen", "0A00AO0", "PTCAN", "participle -ebilen (that can ...)", False),
+                ("(y)AmAyAn", "0A00BO0", "PTCAN", "participle -emeyen (that cannot ...)", False),
                 ("(y)AmAdIK", "0G20BO0", "PTCDIK", "participle -emedik (that could not ...)", True),
         ):
             for c_t, c_code, c_gl in NOMINAL_CASES_SHORT:
