@@ -107,7 +107,7 @@ def read_stem_changes():
 
 
 STEM_CHANGES = read_stem_changes()
-IMPERATIVE_FIRST = {"veri", "yapı", "uyarı", "getiri", "çağrı", "ileti"}
+IMPERATIVE_FIRST = {"veri", "yapı", "uyarı", "getiri", "çağrı", "ileti", "aşı"}
 
 
 def alternations(key, cls, flags):
