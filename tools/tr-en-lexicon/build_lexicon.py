@@ -202,6 +202,16 @@ def main():
             continue
         put(key, cls, en, past, part)
 
+    # verbs derived from the adjectives with -lAş- (derive.py): güzelleş-
+    derived = os.path.join(HERE, "derived.txt")
+    if os.path.exists(derived):
+        for line in open(derived, encoding="utf-8"):
+            if line.strip() and not line.startswith("#"):
+                key, cls, en, past = line.strip().split(";")
+                if put(key, cls, en, past, note="derived: adjective + -lAş- (become)"):
+                    IRREGULAR_PAST[en] = past
+                    verbs.add(key)
+
     # bootstrap: roots the dev set or the corpus needs, most frequent first
     posmap = {"n": "n", "v": "v", "a": "a", "b": "b"}
     n_stems = len(entries)
