@@ -818,7 +818,7 @@ for k in ('they', '*They', 'we', '*We', 'you', '*You'):
 # A bare singular noun right after the copula is a predicate noun: it takes
 # a/an (Tom is a teacher); mass nouns and words that are also adjectives in
 # the lexicon are left alone.
-MASS = set('''water milk coffee tea money time food bread rice sugar salt meat fish wine beer juice soup
+MASS = set('''data water milk coffee tea money time food bread rice sugar salt meat fish wine beer juice soup
 information news advice help work homework music art love luck fun weather snow rain air fire ice
 furniture luggage traffic health peace war english french german turkish japanese spanish chinese
 history science math physics nature business evidence knowledge freedom justice hair paper glass

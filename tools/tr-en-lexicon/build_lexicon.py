@@ -88,12 +88,33 @@ def syllables_en(w):
 
 
 EXTRA_ALT = {"genç": "genc", "uç": "uc", "kalp": "kalb", "yurt": "yurd", "çok": "çoğ", "dip": "dib",
-             "kap": "kab", "su": "suy", "cep": "ceb", "tüp": "tüb", "harp": "harb"}
+             "kap": "kab", "su": "suy", "cep": "ceb", "tüp": "tüb", "harp": "harb",
+             "sır": "sırr", "hak": "hakk"}  # sırı (its glaze), hakı: the word list cannot tell
+
+
+def read_stem_changes():
+    """stem-changes.txt (made by stem_changes.py from the hunspell-tr word
+    list): nouns and adjectives whose stem changes before a vowel, such as
+    his/hiss-, zan/zann-, şükür/şükr-, müttefik/müttefiğ-."""
+    path = os.path.join(HERE, "stem-changes.txt")
+    changes = {}
+    if os.path.exists(path):
+        for line in open(path, encoding="utf-8"):
+            if line.strip() and not line.startswith("#"):
+                stem, changed = line.split()
+                changes.setdefault(stem, []).append(changed)
+    return changes
+
+
+STEM_CHANGES = read_stem_changes()
+IMPERATIVE_FIRST = {"veri", "yapı", "uyarı", "getiri", "çağrı", "ileti", "aşı"}
 
 
 def alternations(key, cls, flags):
     """Extra keys for the stem before a vowel-initial suffix."""
     out = [EXTRA_ALT[key]] if key in EXTRA_ALT and cls in ("n", "a") else []
+    if cls in ("n", "a"):
+        out += [c for c in STEM_CHANGES.get(key, []) if c not in out]
     fl = set(flags.split())
     if cls in ("n", "a", "x", "q"):
         soft = {"p": "b", "ç": "c", "t": "d", "k": "ğ"}
@@ -181,6 +202,16 @@ def main():
             continue
         put(key, cls, en, past, part)
 
+    # verbs derived from the adjectives with -lAş- (derive.py): güzelleş-
+    derived = os.path.join(HERE, "derived.txt")
+    if os.path.exists(derived):
+        for line in open(derived, encoding="utf-8"):
+            if line.strip() and not line.startswith("#"):
+                key, cls, en, past = line.strip().split(";")
+                if put(key, cls, en, past, note="derived: adjective + -lAş- (become)"):
+                    IRREGULAR_PAST[en] = past
+                    verbs.add(key)
+
     # bootstrap: roots the dev set or the corpus needs, most frequent first
     posmap = {"n": "n", "v": "v", "a": "a", "b": "b"}
     n_stems = len(entries)
@@ -219,6 +250,27 @@ def main():
             entries[k] = None
 
     files = {}
+    # A noun that is a verb stem + a high vowel (veri/ver-, yapı/yap-, uyarı/
+    # uyar-) would catch the verb's imperative plural: verin would be "your
+    # data".  For the nouns whose verb is the everyday word (IMPERATIVE_FIRST)
+    # the whole words verin, veriniz are split records ("..+P..", the stem
+    # and the ending in YED) that send the analyser to the verb; for kapı,
+    # konu, sayın the noun reading stays.
+    for k in order:
+        e = entries[k]
+        if e is None or k not in IMPERATIVE_FIRST:
+            continue
+        for v in verb_keys:
+            if len(v) != len(k) - 1 or not k.startswith(v) or k[-1] not in "ıiuü":
+                continue
+            for ending in ("n", "nız" if k[-1] == "ı" else "niz" if k[-1] == "i" else "nuz" if k[-1] == "u" else "nüz"):
+                word = k + ending
+                if word in entries:
+                    continue
+                entries[word] = dict(cls="split", en="", past="", particle="", note="", src="core")
+                files.setdefault("lexicon-verbs.txt", []).append(
+                    ";".join([word, "..+P..", "", "", "", v + "+" + word[len(v):], "", "", "",
+                              "the verb " + v + " with the imperative ending, not " + k]))
     for key in order:
         e = entries[key]
         if e is None:

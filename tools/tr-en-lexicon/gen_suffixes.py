@@ -225,6 +225,14 @@ def tams():
     T.append(("ACOND", "rsA", None, P2,
               lambda p, n, q: vcode(p, "C" if per(p) == "C" else "B", "1", "S" if per(p) == "C" else "0", n, q, "i"),
               "if (aorist conditional)"))
+    # negative aorist conditional (gelmezse: if he doesn't come)
+    T.append(("ACOND", "mAzsA", None, P2,
+              lambda p, n, q: vcode(p, "C" if per(p) == "C" else "B", "1", "S" if per(p) == "C" else "0", True, q, "i"),
+              "if (aorist conditional), negative"))
+    # perfect conditional (belirtilmişse: if it has been given)
+    T.append(("PFCOND", "mIşsA", "mAmIşsA", P2,
+              lambda p, n, q: vcode(p, "K" if per(p) == "C" else "J", "3", "0", n, q, "i"),
+              "if (perfect conditional)"))
     T.append(("PCOND", "DIysA", "mAdIysA", P2,
               lambda p, n, q: vcode(p, "G", "2", "0", n, q, "i"), "if (past conditional)"))
     T.append(("GCOND", "(I)yorsA", "mIyorsA", P2,
@@ -367,6 +375,9 @@ def verbal_stem(stem, voice, vtag):
                 ("DIktAn", "0A00AOa", "CVDIKTAN", "-dikten (sonra) (after)"),
                 ("DIktAn|sonra", "0A00AOa", "CVDIKTAN", "-dikten sonra (after)"),
                 ("(y)AlI", "0A00AOs", "CVALI", "converb -eli (since)"),
+                # -medikçe: unless (belirtilmedikçe: unless it is given); the
+                # positive -dikçe is left out, as ol+dukça would take oldukça
+                ("mAdIkçA", "0A00AOd", "CVDIKCA", "converb -medikçe (unless)"),
                 ("mAzdAn", "0A00BO0", "CVMAZDAN", "-mezden (gelmek: ignore)"),
                 ("mAk|için", "0A00AO0", "INFICIN", "-mek için (in order to)"),
                 ("mAmAk|için", "0A00BO0", "INFICIN", "-memek için (in order not to)"),
@@ -377,6 +388,10 @@ def verbal_stem(stem, voice, vtag):
                 ("mAk", "0A00AO0", "INF", "infinitive (to ...)", False),
                 ("mAmAk", "0A00BO0", "INF", "infinitive, negative (not to ...)", False),
                 ("mA", "0A00AO0", "VN", "verbal noun -me", True),
+                # plural verbal nouns and participles (açıklamalar: explanations,
+                # gelenler: those who came); the code has no plural place
+                ("mA|lAr", "0A00AO0", "VN", "verbal noun -me, plural", True),
+                ("(y)An|lAr", "0A00AO0", "PTCAN", "participle -en, plural (those who ...)", True),
                 ("mAmA", "0A00BO0", "VN", "verbal noun -me, negative", True),
                 ("(y)An", "0A00AO0", "PTCAN", "participle -en (who/that ...)", False),
                 ("(y)IcI", "0A0IAO0", "PTCICI", "adjective -ici (-ing, that ...s)", False),
@@ -390,6 +405,8 @@ def verbal_stem(stem, voice, vtag):
                 ("(y)AbilecAK", "0NN0AO0", "PTCACAK", "participle -ebilecek (that can ...)", True),
                 ("(y)AmAyAcAK", "0NN0BO0", "PTCACAK", "participle -emeyecek (that cannot ...)", True),
                 ("(y)AbildIK", "0G20AO0", "PTCDIK", "participle -ebildik (that could ...)", True),
+                ("(y)Abilen", "0A00AO0", "PTCAN", "participle -ebilen (that can ...)", False),
+                ("(y)AmAyAn", "0A00BO0", "PTCAN", "participle -emeyen (that cannot ...)", False),
                 ("(y)AmAdIK", "0G20BO0", "PTCDIK", "participle -emedik (that could not ...)", True),
         ):
             for c_t, c_code, c_gl in NOMINAL_CASES_SHORT:
@@ -401,6 +418,11 @@ def verbal_stem(stem, voice, vtag):
                         gl + (", " + c_gl if c_gl else ""), result="F")
             if poss_ok:
                 for pp, ptmpl, pl in POSSESSIVES:
+                    if tmpl.endswith("|lAr"):
+                        if pp == "E":
+                            continue  # açıklamaları: the same letters as 3sg
+                        if pp == "C":
+                            ptmpl = "I"
                     for c_t, c_code, c_gl in (NOMINAL_CASES_AFTER_POSS3 if pp in ("C", "E") else NOMINAL_CASES_SHORT):
                         parts = [tmpl]
                         if ptmpl:
