@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/engine_en_tr/analysis/clause_split.h"
 #include "core/engine_en_tr/analysis/engine_state.h"
 #include "core/store/dictionary_store.h"
 
@@ -41,6 +42,14 @@ public:
     // ---- Entry, segmentation and output assembly ----
     std::string TranslateEnToTr(std::string_view text);
     std::string TranslateSentence(std::string_view segment);
+    /// Translates a sentence segment that may hold several clauses: the
+    /// clause segmentation divides it, each part is translated (and divided
+    /// again) and the Turkish parts are joined (clause_join.cpp). A segment
+    /// that does not divide goes to TranslateSentence whole.
+    std::string TranslateClauses(std::string_view segment, int depth = 0);
+    /// What the dictionary says of one English word for the clause
+    /// segmentation (class, past or -ing form, Turkish meaning).
+    clauses::WordInfo EnglishWordInfo(std::string_view word) const;
     /// Cuts `text` into segments (sentences, separators, "e-o-p", the
     /// long-sentence message) as TranslateEnToTr does.
     std::vector<std::string> Segment(std::string_view text);
@@ -101,6 +110,8 @@ private:
     WordRecord* TemplateWordRecord(bool turkish_order, int digit);
     void ApplyTemplateEnding(bool turkish_order, char letter, std::string& out);
     void TraceLine(std::vector<std::string>& log, std::string line);
+    std::string SubordinateClause(const std::vector<std::string>& english, subordinate::Form form,
+                                  clauses::SubKind kind, int depth);
 
     const store::DictionaryStore& store_;
     EngineMessages* messages_;

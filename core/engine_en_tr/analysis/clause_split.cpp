@@ -1,0 +1,308 @@
+// Clause segmentation: where an English sentence divides and how.
+#include "core/engine_en_tr/analysis/clause_split.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/text/cp1254.h"
+
+namespace zelmor::en_tr::clauses {
+
+using subordinate::Form;
+using namespace zelmor::text::literals;
+
+namespace {
+
+std::string Lower(std::string_view w) {
+    std::string out(w);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool IsComma(std::string_view t) { return t == "n9"; }
+
+bool IsFiniteClass(const WordInfo& w) {
+    return w.cls == "PY" || w.cls == "PD" || w.cls == "PH" || w.cls == "PC" || w.cls == "PW" || w.cls == "99";
+}
+bool IsVerbClass(const WordInfo& w) { return w.cls == "PP" || w.cls == "PI"; }
+bool IsDeterminer(const WordInfo& w) {
+    return w.cls == "DT" || w.cls == "DA" || w.cls == "D9" || w.cls == "DD" || w.cls == "DQ";
+}
+bool IsNounLike(const WordInfo& w) { return w.cls == "FF" || w.cls == "FN" || w.cls.empty(); }
+
+// English subordinators and the Turkish form of the clause they head.
+struct Subordinator {
+    std::string_view words;  // one or more words, blank-separated
+    Form form;
+};
+constexpr Subordinator kSubordinators[] = {
+    {"as soon as", Form::AsSoonAs}, {"even though", Form::Although}, {"because", Form::Because},
+    {"when", Form::When},           {"whenever", Form::When},        {"while", Form::While},
+    {"if", Form::If},               {"after", Form::After},          {"before", Form::Before},
+    {"until", Form::Until},         {"till", Form::Until},           {"although", Form::Although},
+    {"though", Form::Although},
+};
+
+// Number of tokens of the subordinator starting at `i`, 0 when none.
+std::size_t MatchSubordinator(const std::vector<std::string>& t, std::size_t i, Form& form) {
+    for (const Subordinator& s : kSubordinators) {
+        std::size_t n = 0, pos = 0;
+        bool ok = true;
+        while (pos < s.words.size()) {
+            std::size_t blank = s.words.find(' ', pos);
+            std::string_view word = s.words.substr(pos, blank == std::string_view::npos ? std::string_view::npos : blank - pos);
+            if (i + n >= t.size() || Lower(t[i + n]) != word) {
+                ok = false;
+                break;
+            }
+            ++n;
+            pos = blank == std::string_view::npos ? s.words.size() : blank + 1;
+        }
+        if (ok) {
+            form = s.form;
+            return n;
+        }
+    }
+    return 0;
+}
+
+// Verbs (all their forms) that take a that-clause as object.
+constexpr std::string_view kSayVerbs[] = {
+    "say",      "said",     "says",     "tell",      "told",     "tells",     "think",   "thinks",
+    "thought",  "know",     "knew",     "knows",     "believe",  "believed",  "believes", "hope",
+    "hoped",    "hopes",    "feel",     "felt",      "realize",  "realized",  "realise", "realised",
+    "heard",    "hear",     "guess",    "suppose",   "supposed", "promise",   "promised", "explain",
+    "explained", "explains", "claim",   "claimed",   "claims",   "admit",     "admitted", "notice",
+    "noticed",  "remember", "remembered", "forget",  "forgot",   "doubt",     "understand", "understood",
+    "sure",     "afraid",   "found",    "learned",   "learnt",   "mean",      "meant",   "wish",
+    "pretend",  "pretended", "seems",   "seemed",    "decided",  "agree",     "agreed",  "show",
+    "showed",   "ask",      "asked",    "wonder",    "wondered", "idea",      "see",     "saw"};
+// Of those, the ones that take a wh-clause ("I don't know where he lives").
+constexpr std::string_view kWhVerbs[] = {
+    "know",  "knew", "knows",  "ask",    "asked",      "wonder",     "wondered", "tell",   "told",
+    "idea",  "sure", "remember", "remembered", "forget", "forgot",   "understand", "see", "explain",
+    "decide", "decided", "show", "showed", "learn", "learned", "find", "found", "care", "matter", "guess"};
+
+bool InList(std::string_view w, const std::string_view* begin, const std::string_view* end) {
+    return std::find(begin, end, w) != end;
+}
+
+struct WhWord {
+    std::string_view english;
+    std::string_view turkish;
+};
+constexpr WhWord kWhWords[] = {{"what", "ne"},        {"where", "nerede"}, {"when", "ne zaman"},
+                               {"why", "neden"},      {"how", "nas\xFDl"}, {"who", "kimin"},
+                               {"whom", "kimi"},      {"which", "hangi"}};
+
+// Does a clause start here: a subject pronoun, a contraction ("I'm"), a
+// determiner, "there", or a name?
+bool StartsClause(const std::vector<std::string>& t, std::size_t i, const WordInfoFn& info) {
+    if (i >= t.size()) return false;
+    std::string w = Lower(t[i]);
+    if (w == "there" || w == "it" || w == "this" || w == "that" || w == "these" || w == "those") return true;
+    WordInfo wi = info(t[i]);
+    if (wi.cls == "AA" || wi.cls == "99" || IsDeterminer(wi) || wi.cls == "FN") return true;
+    const char c = t[i][0];
+    return (c >= 'A' && c <= 'Z') || c == '*';
+}
+
+Split Make(SplitKind kind, const std::vector<std::string>& t, std::size_t mainFrom, std::size_t mainTo,
+           std::size_t subFrom, std::size_t subTo) {
+    Split s;
+    s.kind = kind;
+    s.main.assign(t.begin() + static_cast<long>(mainFrom), t.begin() + static_cast<long>(mainTo));
+    s.sub.assign(t.begin() + static_cast<long>(subFrom), t.begin() + static_cast<long>(subTo));
+    return s;
+}
+
+bool IsIngVerb(const std::string& token, const WordInfoFn& info) {
+    WordInfo w = info(token);
+    return w.ing && IsVerbClass(w);
+}
+
+// A sentence that starts with a subordinator: "Because it rained, we stayed
+// home", "After taking a bath, I drank juice", "After the storm, ...".
+Split LeadingSubordinate(const std::vector<std::string>& t, const WordInfoFn& info) {
+    Form form;
+    std::size_t n = MatchSubordinator(t, 0, form);
+    if (n == 0) return {};
+    // "When did he come?" is a question, not a clause.
+    if (n < t.size() && form == Form::When && info(t[n]).cls != "AA" && IsFiniteClass(info(t[n]))) return {};
+    std::size_t comma = n;
+    while (comma < t.size() && !IsComma(t[comma])) ++comma;
+    if (comma >= t.size() || comma == n || comma + 1 >= t.size()) return {};
+    Split s = Make(SplitKind::Adverbial, t, comma + 1, t.size(), n, comma);
+    s.form = form;
+    if (HasFiniteVerb(t, n, comma, info)) return s;
+    if (form != Form::After && form != Form::Before && form != Form::While && form != Form::When &&
+        form != Form::Until)
+        return {};
+    s.subKind = IsIngVerb(t[n], info) ? SubKind::Gerund : SubKind::NounPhrase;
+    if (s.subKind == SubKind::NounPhrase && form != Form::After && form != Form::Before && form != Form::Until)
+        return {};
+    return s;
+}
+
+// "X, and Y", "X but Y", "X, so Y".
+Split Coordination(const std::vector<std::string>& t, const WordInfoFn& info) {
+    for (std::size_t i = 1; i + 1 < t.size(); ++i) {
+        const bool comma = IsComma(t[i]);
+        const std::size_t c = comma ? i + 1 : i;
+        if (c + 1 >= t.size()) continue;
+        std::string w = Lower(t[c]);
+        std::string_view connector;
+        if (w == "and") connector = "ve";
+        else if (w == "but" || w == "yet") connector = "ama";
+        else if (w == "or") connector = "ya da";
+        else if (w == "so" && (comma || StartsClause(t, c + 1, info))) connector = "bu y\xFCzden";
+        else continue;
+        if (!HasFiniteVerb(t, 0, i, info) || !HasFiniteVerb(t, c + 1, t.size(), info)) continue;
+        if (!StartsClause(t, c + 1, info) && !(comma && w != "and")) continue;
+        Split s = Make(SplitKind::Coordinate, t, 0, i, c + 1, t.size());
+        s.connector = connector;
+        return s;
+    }
+    // Two clauses joined by a comma alone: "It was late, we went home."
+    for (std::size_t i = 1; i + 1 < t.size(); ++i) {
+        if (!IsComma(t[i])) continue;
+        if (!StartsClause(t, i + 1, info) || info(t[i + 1]).cls != "AA") continue;
+        if (!HasFiniteVerb(t, 0, i, info) || !HasFiniteVerb(t, i + 1, t.size(), info)) continue;
+        Split s = Make(SplitKind::Coordinate, t, 0, i, i + 1, t.size());
+        s.connector = "";
+        return s;
+    }
+    return {};
+}
+
+// "X because Y", "X when Y", "X if Y" (also after a comma).
+Split TrailingSubordinate(const std::vector<std::string>& t, const WordInfoFn& info) {
+    for (std::size_t i = 1; i + 1 < t.size(); ++i) {
+        const std::size_t c = IsComma(t[i]) ? i + 1 : i;
+        Form form;
+        std::size_t n = MatchSubordinator(t, c, form);
+        if (n == 0 || c + n >= t.size()) continue;
+        std::string before = Lower(t[i - 1]);
+        // "I don't know when he left", "Ask him if he can come": a
+        // wh-clause or a whether-clause, left to the complement rule.
+        if ((form == Form::When || form == Form::If) &&
+            InList(before, std::begin(kWhVerbs), std::end(kWhVerbs)))
+            continue;
+        if (!HasFiniteVerb(t, 0, i, info)) continue;
+        std::size_t end = c + n;
+        while (end < t.size() && !IsComma(t[end])) ++end;
+        Split s = Make(SplitKind::Adverbial, t, 0, i, c + n, end);
+        s.form = form;
+        if (end < t.size()) {
+            // "X because Y, and Z": the rest after the comma stays with the
+            // main part.
+            s.main.insert(s.main.end(), t.begin() + static_cast<long>(end), t.end());
+        }
+        if (HasFiniteVerb(t, c + n, end, info) && StartsClause(t, c + n, info)) return s;
+        if (IsIngVerb(t[c + n], info) && (form == Form::After || form == Form::Before || form == Form::While)) {
+            s.subKind = SubKind::Gerund;
+            return s;
+        }
+    }
+    return {};
+}
+
+// "The TV was so loud that I couldn't concentrate": X ki Y.
+Split SoThat(const std::vector<std::string>& t, const WordInfoFn& info) {
+    for (std::size_t i = 1; i + 2 < t.size(); ++i) {
+        std::string w = Lower(t[i]);
+        if (w != "so" && w != "such") continue;
+        for (std::size_t j = i + 2; j < t.size() && j <= i + 5; ++j) {
+            if (Lower(t[j]) != "that" || j + 1 >= t.size()) continue;
+            if (!HasFiniteVerb(t, j + 1, t.size(), info)) break;
+            Split s = Make(SplitKind::Ki, t, 0, j, j + 1, t.size());
+            s.connector = "ki";
+            return s;
+        }
+    }
+    return {};
+}
+
+// "He said (that) he was tired", "I think it will rain", "I don't know where
+// he lives", "I wonder if he will come".
+Split ComplementClause(const std::vector<std::string>& t, const WordInfoFn& info) {
+    for (std::size_t i = 1; i + 1 < t.size(); ++i) {
+        std::string verb = Lower(t[i]);
+        if (!InList(verb, std::begin(kSayVerbs), std::end(kSayVerbs))) continue;
+        std::size_t c = i + 1;
+        // "told me (that)", "asked him where".
+        if (c < t.size() && info(t[c]).cls == "AO") ++c;
+        if (c >= t.size()) break;
+        std::string next = Lower(t[c]);
+        Split s;
+        s.kind = SplitKind::Complement;
+        s.form = Form::Object;
+        if (next == "that" && c + 1 < t.size() && HasFiniteVerb(t, c + 1, t.size(), info) &&
+            StartsClause(t, c + 1, info)) {
+            s = Make(SplitKind::Complement, t, 0, c, c + 1, t.size());
+        } else if ((next == "if" || next == "whether") && HasFiniteVerb(t, c + 1, t.size(), info) &&
+                   InList(verb, std::begin(kWhVerbs), std::end(kWhVerbs))) {
+            s = Make(SplitKind::Complement, t, 0, c, c + 1, t.size());
+            s.form = Form::Whether;
+        } else if (InList(verb, std::begin(kWhVerbs), std::end(kWhVerbs)) &&
+                   std::any_of(std::begin(kWhWords), std::end(kWhWords),
+                               [&](const WhWord& w) { return w.english == next; }) &&
+                   c + 1 < t.size() && HasFiniteVerb(t, c + 1, t.size(), info) &&
+                   !IsComma(t[c + 1])) {
+            // "how" + adjective ("how old he is") is left to the clause
+            // rules.
+            if (next == "how" || next == "which") continue;
+            s = Make(SplitKind::Complement, t, 0, c, c + 1, t.size());
+            for (const WhWord& w : kWhWords)
+                if (w.english == next) s.connector = w.turkish;
+        } else if (next != "that" && StartsClause(t, c, info) && info(t[c]).cls != "DD" &&
+                   HasFiniteVerb(t, c, t.size(), info) && c == i + 1 &&
+                   // "I know him", "I think so" are not clauses; the clause
+                   // needs a subject and a verb of its own.
+                   (info(t[c]).cls == "AA" || info(t[c]).cls == "99" ||
+                    HasFiniteVerb(t, c + 1, t.size(), info))) {
+            s = Make(SplitKind::Complement, t, 0, c, c, t.size());
+        } else {
+            continue;
+        }
+        s.form = s.form == Form::Whether ? Form::Whether : Form::Object;
+        // "I hope", "I think": a fixed Turkish opening and a finite clause.
+        std::string main;
+        for (const std::string& m : s.main) main += (main.empty() ? "" : " ") + Lower(m);
+        if (main == "i hope") s.connector = "Umar\xFDm", s.kind = SplitKind::FixedMain;
+        if (main == "i think" || main == "i guess" || main == "i suppose" || main == "i believe")
+            s.connector = "San\xFDr\xFDm", s.kind = SplitKind::FixedMain;
+        if (main == "i'm afraid") s.connector = "Korkar\xFDm", s.kind = SplitKind::FixedMain;
+        if (main == "i'm sure") s.connector = "Eminim", s.kind = SplitKind::FixedMain;
+        return s;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool HasFiniteVerb(const std::vector<std::string>& t, std::size_t from, std::size_t to, const WordInfoFn& info) {
+    to = std::min(to, t.size());
+    WordInfo previous;
+    for (std::size_t i = from; i < to; ++i) {
+        WordInfo w = info(t[i]);
+        if (IsFiniteClass(w)) return true;
+        if (IsVerbClass(w) && w.past && !w.ing) return true;
+        if (IsVerbClass(w) && !w.ing && i > from && (previous.cls == "AA" || IsNounLike(previous))) return true;
+        previous = w;
+    }
+    return false;
+}
+
+Split FindSplit(const std::vector<std::string>& t, const WordInfoFn& info) {
+    if (t.size() < 4) return {};
+    if (Split s = LeadingSubordinate(t, info); s.kind != SplitKind::None) return s;
+    if (Split s = Coordination(t, info); s.kind != SplitKind::None) return s;
+    if (Split s = TrailingSubordinate(t, info); s.kind != SplitKind::None) return s;
+    if (Split s = SoThat(t, info); s.kind != SplitKind::None) return s;
+    if (Split s = ComplementClause(t, info); s.kind != SplitKind::None) return s;
+    return {};
+}
+
+}  // namespace zelmor::en_tr::clauses

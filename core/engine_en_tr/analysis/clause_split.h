@@ -1,0 +1,66 @@
+// Clause segmentation of an English sentence, in front of the word analysis.
+//
+// The clause rules of the transfer are written for one clause at a time; a
+// sentence of two or three clauses ("After I took a bath, I drank juice",
+// "The teacher said I'm a smart kid", "It was late, so we went home") mostly
+// matched none of them and lost most of its words. FindSplit finds the one
+// place where a sentence divides into two parts and says how the Turkish
+// halves are joined; the engine translates each half on its own (splitting
+// it again when it divides further) and joins them (clause_join.cpp).
+//
+// Tokens are the words of a sentence segment as the engine cuts it, "n9"
+// standing for a comma.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/engine_en_tr/generation/subordinate_forms.h"
+
+namespace zelmor::en_tr::clauses {
+
+/// What the dictionary says of one English word, as far as segmentation
+/// needs it.
+struct WordInfo {
+    std::string cls;      // two-letter word class ("PP" verb, "AA" subject pronoun, ...), "" unknown
+    bool past = false;    // a past form (drank, walked)
+    bool ing = false;     // an -ing form (taking, living)
+    std::string meaning;  // Turkish meaning, "_" as blanks ("yap", "kötüye kullan")
+    std::string lemma;    // the English base form of a regular verb form ("walk" for "walked")
+};
+using WordInfoFn = std::function<WordInfo(std::string_view word)>;
+
+enum class SplitKind {
+    None,
+    Coordinate,   // left + connector + right: "X ama Y"
+    Adverbial,    // the subordinate clause in front of the main: "Y-DIğI için X"
+    Complement,   // the subordinate clause before the main verb: "X Y-DIğInI söyledi"
+    FixedMain,    // a fixed Turkish main clause in front: "Umarım Y", "Sanırım Y"
+    Ki            // "so ... that": "X ki Y"
+};
+
+enum class SubKind {
+    Finite,       // a clause with its own subject and verb
+    Gerund,       // "after taking a bath": the verb phrase without subject
+    NounPhrase    // "after the storm"
+};
+
+struct Split {
+    SplitKind kind = SplitKind::None;
+    std::vector<std::string> main;  // the main (or left) part
+    std::vector<std::string> sub;   // the subordinate (or right) part
+    std::string connector;          // Turkish: "ve", "ama", "Umarım", a wh-word ...
+    subordinate::Form form = subordinate::Form::Because;
+    SubKind subKind = SubKind::Finite;
+};
+
+/// The first place where `tokens` divide, or kind None.
+Split FindSplit(const std::vector<std::string>& tokens, const WordInfoFn& info);
+
+/// Does the stretch hold a finite verb (a form of be/do/have, a modal, a
+/// past form, or a present verb right after its subject)?
+bool HasFiniteVerb(const std::vector<std::string>& tokens, std::size_t from, std::size_t to, const WordInfoFn& info);
+
+}  // namespace zelmor::en_tr::clauses
