@@ -50,10 +50,31 @@ std::vector<std::string> SplitInputLines(const std::string& all) {
     return lines;
 }
 
+// "word>where" for each English word: the Turkish word it became, "-" for
+// a function word absorbed into endings, "=" for a word carried over
+// untranslated, "!" for a content word that was dropped.
+std::string WordFateLine(const en_tr::EnTrEngine& engine, std::string_view english, std::string_view turkish) {
+    std::size_t mark = turkish.rfind(";Q47;");  // a trace block ends here
+    if (mark != std::string_view::npos) turkish = turkish.substr(mark + 5);
+    std::string line;
+    for (const en_tr::WordFate& f : engine.WordFates(english, turkish)) {
+        line += ' ';
+        line += f.word;
+        switch (f.kind) {
+            case en_tr::WordFate::Translated: line += ">" + f.where; break;
+            case en_tr::WordFate::Absorbed: line += ">-"; break;
+            case en_tr::WordFate::Untranslated: line += ">="; break;
+            case en_tr::WordFate::Dropped: line += ">!"; break;
+        }
+    }
+    return line;
+}
+
 int TranslateEnTr(const std::vector<std::string>& in) {
     auto args = in;
     const bool trace = TakeFlag(args, "--trace");
     const bool by_lines = TakeFlag(args, "--lines");
+    const bool fates = TakeFlag(args, "--words");
     const std::string data = TakeOption(args, "--data");
     for (const auto& a : args)
         if (a.size() > 2 && a.starts_with("--")) throw std::runtime_error("unknown option '" + a + "'");
@@ -85,7 +106,9 @@ int TranslateEnTr(const std::vector<std::string>& in) {
             std::string out = line.empty() ? std::string() : engine.TranslateEnToTr(line);
             for (char& c : out)
                 if (c == '\r' || c == '\n') c = ' ';
-            std::cout << text::Cp1254ToUtf8(out) << '\n';
+            std::cout << text::Cp1254ToUtf8(out);
+            if (fates || trace) std::cout << (trace ? "\nwords:" : "\t") << text::Cp1254ToUtf8(WordFateLine(engine, line, out));
+            std::cout << '\n';
         }
         return 0;
     }
@@ -102,12 +125,14 @@ int TranslateEnTr(const std::vector<std::string>& in) {
         }
     }
     std::cout << text::Cp1254ToUtf8(printable) << '\n';
+    if (trace) std::cout << "words:" << text::Cp1254ToUtf8(WordFateLine(engine, text, out)) << '\n';
     return 0;
 }
 
 }  // namespace
 
-ZELMOR_CLI_COMMAND("translate en-tr", "translate en-tr [--trace] [--lines] [--data DIR] [TEXT...]",
-                   "translate English text (TEXT or standard input) into Turkish", TranslateEnTr);
+ZELMOR_CLI_COMMAND("translate en-tr", "translate en-tr [--trace] [--lines [--words]] [--data DIR] [TEXT...]",
+                   "translate English text (TEXT or standard input) into Turkish; --words (with --lines) and --trace add\n"
+                   "      where each English word went (>turkish, >- absorbed, >= kept as written, >! dropped)", TranslateEnTr);
 
 }  // namespace zelmor::cli

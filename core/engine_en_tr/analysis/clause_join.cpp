@@ -114,11 +114,12 @@ WordInfo EnTrEngine::EnglishWordInfo(std::string_view word) const {
     }
     // Regular forms of verbs: walked, lived, studied, stopped, lives,
     // making, running.
-    auto verb = [&](const std::string& base, bool past, bool ing) {
-        if (base.size() < 2 || !fill(base) || info.cls != "PP") {
+    auto verb = [&](const std::string& base, bool past, bool ing, bool orNoun = false) {
+        if (base.size() < 2 || !fill(base) || (info.cls != "PP" && !(orNoun && info.cls == "FF"))) {
             info = WordInfo{};
             return false;
         }
+        if (info.cls == "FF") return true;  // a plural noun: books, boxes, cities
         info.past = past;
         info.ing = ing;
         if (ing) info.cls = "PI";
@@ -141,9 +142,10 @@ WordInfo EnTrEngine::EnglishWordInfo(std::string_view word) const {
             return info;
     }
     if (n > 3 && lower.ends_with("s")) {
-        if (verb(stem(1), false, false)) return info;
-        if (lower.ends_with("es") && verb(stem(2), false, false)) return info;
-        if (lower.ends_with("ies") && verb(stem(3) + "y", false, false)) return info;
+        if (lower.ends_with("'s") && (fill(w.substr(0, w.size() - 2)) || fill(stem(2)))) return info;
+        if (verb(stem(1), false, false, true)) return info;
+        if (lower.ends_with("es") && verb(stem(2), false, false, true)) return info;
+        if (lower.ends_with("ies") && verb(stem(3) + "y", false, false, true)) return info;
     }
     return WordInfo{};
 }

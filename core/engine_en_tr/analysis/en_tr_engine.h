@@ -28,6 +28,19 @@ struct TokenScan {
     bool paragraphEnd = false;
 };
 
+/// Where one English word of a sentence went in its translation.
+struct WordFate {
+    enum Kind {
+        Translated,    // its Turkish meaning is in the output (`where` is the Turkish word)
+        Absorbed,      // a function word: article, auxiliary, pronoun, case preposition
+        Untranslated,  // unknown to the dictionary and carried over as written
+        Dropped        // a content word that left no trace
+    };
+    std::string word;
+    Kind kind = Dropped;
+    std::string where;
+};
+
 class EnTrEngine final : public EnTrServices {
 public:
     explicit EnTrEngine(const store::DictionaryStore& store, EngineMessages* messages = nullptr,
@@ -50,6 +63,9 @@ public:
     /// What the dictionary says of one English word for the clause
     /// segmentation (class, past or -ing form, Turkish meaning).
     clauses::WordInfo EnglishWordInfo(std::string_view word) const;
+    /// For each English word of `english`, where it went in `turkish`
+    /// (word_fates.cpp).
+    std::vector<WordFate> WordFates(std::string_view english, std::string_view turkish) const;
     /// Cuts `text` into segments (sentences, separators, "e-o-p", the
     /// long-sentence message) as TranslateEnToTr does.
     std::vector<std::string> Segment(std::string_view text);

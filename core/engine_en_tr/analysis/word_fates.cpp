@@ -1,0 +1,126 @@
+// Where each English word went in a translation.
+//
+// A content word (noun, verb, adjective, adverb, number, name, question
+// word) must show up in the Turkish: its meaning's stem starts one of the
+// Turkish words ("kitap" in "kitabı", "bekle" in "bekliyor"), or an unknown
+// word is carried over as written. Function words (articles, auxiliaries,
+// "not", pronouns, case prepositions, "to") are absorbed into endings and
+// word order. A content word found nowhere was dropped.
+#include <algorithm>
+
+#include "core/engine_en_tr/analysis/char_classes.h"
+#include "core/engine_en_tr/analysis/en_tr_engine.h"
+#include "core/text/split.h"
+#include "core/text/turkish_case.h"
+
+namespace zelmor::en_tr {
+
+namespace {
+
+bool IsContentClass(std::string_view cls) {
+    static constexpr std::string_view kContent[] = {"PP", "PI", "FF", "FN", "VV", "U8", "XX", "QW", "IP", "YY", "AP"};
+    return cls.empty() || std::find(std::begin(kContent), std::end(kContent), cls) != std::end(kContent);
+}
+
+std::vector<std::string> Words(std::string_view text, bool turkish) {
+    std::vector<std::string> out;
+    std::string cur;
+    auto flush = [&] {
+        while (!cur.empty() && (cur.back() == '\'' || cur.back() == '-')) cur.pop_back();
+        while (!cur.empty() && (cur[0] == '*' || cur[0] == '\'')) cur.erase(0, 1);
+        if (!cur.empty()) out.push_back(turkish ? text::TurkishLowerCase(cur) : cur);
+        cur.clear();
+    };
+    for (char c : text) {
+        if (detail::IsWordChar(c) && !(turkish && c == '\''))
+            cur += c;
+        else
+            flush();
+    }
+    flush();
+    return out;
+}
+
+// Length of the stem part of a Turkish meaning word that must reappear: the
+// last letter may soften or narrow (kitap -> kitabı, bekle -> bekliyor).
+std::size_t StemLength(std::string_view w) {
+    if (w.size() <= 2) return w.size();
+    return std::min<std::size_t>(w.size() - 1, 5);
+}
+
+}  // namespace
+
+std::vector<WordFate> EnTrEngine::WordFates(std::string_view english, std::string_view turkish) const {
+    std::vector<WordFate> fates;
+    std::vector<std::string> out = Words(turkish, true);
+    auto findStem = [&](std::string_view stem, bool whole) -> std::string {
+        for (const std::string& w : out)
+            if (whole ? w == stem : w.starts_with(stem)) return w;
+        return {};
+    };
+    std::vector<std::string> words = Words(english, false);
+    words.erase(std::remove(words.begin(), words.end(), "n9"), words.end());
+    std::string phrasalMeaning;  // the meaning of a phrasal verb, kept for its particle
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        WordFate fate;
+        fate.word = word;
+        clauses::WordInfo info = EnglishWordInfo(word);
+        // A phrasal verb ("got out", "look after") translates as one verb:
+        // its particle went wherever the verb went.
+        if (!phrasalMeaning.empty()) {
+            info.cls = "PP";
+            info.meaning = phrasalMeaning;
+            phrasalMeaning.clear();
+        } else if (i + 1 < words.size() && (info.cls == "PP" || info.cls == "PI")) {
+            std::string base = info.lemma.empty() ? text::TurkishLowerCase(word) : info.lemma;
+            clauses::WordInfo phrasal = EnglishWordInfo(base + "_" + text::TurkishLowerCase(words[i + 1]));
+            if (phrasal.cls.empty()) phrasal = EnglishWordInfo(text::TurkishLowerCase(word) + "_" + text::TurkishLowerCase(words[i + 1]));
+            if (!phrasal.cls.empty() && !phrasal.meaning.empty()) info.meaning = phrasalMeaning = phrasal.meaning;
+        }
+        // Subordinators and connectors become endings and word order
+        // ("when I came" -> "geldiğimde").
+        static constexpr std::string_view kLinks[] = {"when", "because", "if", "while", "after", "before", "until",
+                                                      "although", "though", "so", "that", "whether", "as", "than"};
+        bool known = !info.cls.empty();
+        std::string lowerWord = text::TurkishLowerCase(word);
+        if (std::find(std::begin(kLinks), std::end(kLinks), lowerWord) != std::end(kLinks)) known = true, info.cls = "CS";
+        if (known && (!IsContentClass(info.cls) || info.meaning.empty() || info.meaning == "*")) {
+            fate.kind = WordFate::Absorbed;
+            fates.push_back(std::move(fate));
+            continue;
+        }
+        fate.kind = WordFate::Dropped;
+        if (known) {
+            std::string meaning = info.meaning;
+            std::replace(meaning.begin(), meaning.end(), '/', ',');
+            for (std::string_view alternative : text::SplitViews(meaning, ',')) {
+                for (std::string_view part : text::SplitViews(alternative, ' ')) {
+                    std::string p = text::TurkishLowerCase(part);
+                    if (p.empty()) continue;
+                    std::string hit = findStem(std::string_view(p).substr(0, StemLength(p)), p.size() <= 1);
+                    if (!hit.empty()) {
+                        fate.kind = WordFate::Translated;
+                        fate.where = hit;
+                        break;
+                    }
+                }
+                if (fate.kind == WordFate::Translated) break;
+            }
+        }
+        if (fate.kind == WordFate::Dropped) {
+            // An unknown word, a name or a number carried over as written.
+            std::string lower = text::TurkishLowerCase(word);
+            if (lower.ends_with("'s")) lower.resize(lower.size() - 2);  // Tom's -> Tom'un
+            std::string hit = findStem(lower, false);
+            if (!hit.empty()) {
+                fate.kind = known ? WordFate::Translated : WordFate::Untranslated;
+                fate.where = hit;
+            }
+        }
+        fates.push_back(std::move(fate));
+    }
+    return fates;
+}
+
+}  // namespace zelmor::en_tr
