@@ -66,6 +66,9 @@ public:
     /// For each English word of `english`, where it went in `turkish`
     /// (word_fates.cpp).
     std::vector<WordFate> WordFates(std::string_view english, std::string_view turkish) const;
+    /// Puts the content words that `turkish` lost back into it: a modifier
+    /// before the word it modified, anything else before the predicate.
+    std::string RestoreDropped(std::string_view segment, std::string turkish);
     /// Cuts `text` into segments (sentences, separators, "e-o-p", the
     /// long-sentence message) as TranslateEnToTr does.
     std::vector<std::string> Segment(std::string_view text);

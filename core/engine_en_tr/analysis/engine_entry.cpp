@@ -277,6 +277,7 @@ std::string EnTrEngine::TranslateEnToTr(std::string_view input) {
             out = segment;
         } else {
             out = TranslateClauses(segment);
+            if (!TraceMode()) out = RestoreDropped(segment, std::move(out));
             // The sentence's first letter is a Turkish capital: "izin" ->
             // "İzin", "ışık" -> "Işık" (ASCII rules would give "Izin").
             if (!out.empty()) out[0] = text::TurkishUpperChar(out[0]);

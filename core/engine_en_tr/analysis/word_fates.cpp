@@ -10,6 +10,7 @@
 
 #include "core/engine_en_tr/analysis/char_classes.h"
 #include "core/engine_en_tr/analysis/en_tr_engine.h"
+#include "core/engine_en_tr/generation/subordinate_forms.h"
 #include "core/text/split.h"
 #include "core/text/turkish_case.h"
 
@@ -121,6 +122,67 @@ std::vector<WordFate> EnTrEngine::WordFates(std::string_view english, std::strin
         fates.push_back(std::move(fate));
     }
     return fates;
+}
+
+}  // namespace zelmor::en_tr
+
+namespace zelmor::en_tr {
+
+std::string EnTrEngine::RestoreDropped(std::string_view segment, std::string turkish) {
+    if (turkish.empty()) return turkish;
+    std::vector<WordFate> fates = WordFates(segment, turkish);
+    std::vector<std::string> out;
+    for (std::string_view w : text::SplitViews(turkish, ' '))
+        if (!w.empty()) out.emplace_back(w);
+    auto positionOf = [&](const std::string& where) -> std::size_t {
+        for (std::size_t k = 0; k < out.size(); ++k)
+            if (text::TurkishLowerCase(out[k]).find(where) != std::string::npos) return k;
+        return out.size();
+    };
+    // Short sentences are mostly fixed expressions whose words do not map
+    // one to one ("Excuse me." -> "Affedersiniz."); a long sentence that
+    // lost two content words or more lost part of its structure.
+    const auto dropped = std::count_if(fates.begin(), fates.end(), [](const WordFate& f) { return f.kind == WordFate::Dropped; });
+    if (fates.size() < 6 || dropped < 2) return turkish;
+    bool changed = false;
+    for (std::size_t i = 0; i < fates.size(); ++i) {
+        const WordFate& f = fates[i];
+        if (f.kind != WordFate::Dropped) continue;
+        clauses::WordInfo info = EnglishWordInfo(f.word);
+        // A dropped verb is left alone: its meaning alone, without tense or
+        // person, would not make the sentence better.
+        if (info.cls == "PP" || info.cls == "PI") continue;
+        std::string word;
+        if (info.cls.empty()) {
+            word = f.word;
+            if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') word = "*" + word;
+        } else {
+            std::string meaning = info.meaning;
+            std::size_t cut = meaning.find_first_of(",/");
+            if (cut != std::string::npos) meaning.resize(cut);
+            word = text::TurkishLowerCase(meaning);
+            if (info.cls == "FF" && text::TurkishLowerCase(f.word).ends_with("s") && !text::TurkishLowerCase(f.word).ends_with("ss"))
+                word = subordinate::Attach(word, "lAr");
+        }
+        if (word.empty()) continue;
+        // A modifier goes in front of the next word that was translated
+        // ("psychiatric hospital" -> "... psikiyatrik hastane"); anything
+        // else goes in front of the predicate at the end.
+        std::size_t at = out.size();
+        if (info.cls == "VV" || info.cls == "FF" || info.cls == "XX" || info.cls.empty())
+            for (std::size_t j = i + 1; j < fates.size() && j <= i + 2; ++j)
+                if (fates[j].kind == WordFate::Translated) {
+                    at = positionOf(fates[j].where);
+                    break;
+                }
+        if (at >= out.size()) at = out.size() > 1 ? out.size() - 1 : out.size();
+        out.insert(out.begin() + static_cast<long>(at), word);
+        changed = true;
+    }
+    if (!changed) return turkish;
+    std::string joined;
+    for (const std::string& w : out) joined += (joined.empty() ? "" : " ") + w;
+    return joined;
 }
 
 }  // namespace zelmor::en_tr
