@@ -60,7 +60,7 @@ std::string Inner(std::string turkish, const std::vector<std::string>& english) 
     if (turkish.empty() || turkish[0] == '*') return turkish;
     std::string first = FirstWord(turkish);
     for (std::size_t i = 0; i < english.size(); ++i) {
-        const std::string& e = english[i];
+        std::string e = english[i].substr(0, english[i].find('\''));  // Tom's -> Tom
         if (e.empty() || !(e[0] >= 'A' && e[0] <= 'Z') || e == "I") continue;
         if (i == 0 && AsciiLower(e) != AsciiLower(first.substr(0, e.size()))) continue;
         if (AsciiLower(first).starts_with(AsciiLower(e))) return turkish;
@@ -99,6 +99,7 @@ WordInfo EnTrEngine::EnglishWordInfo(std::string_view word) const {
         info.past = pieces[0].size() > 4 && pieces[0][4] == '5';
         info.ing = info.cls == "PI";
         info.meaning = std::string(pieces[2]);
+        if (pieces.size() > 5) info.verbData = std::string(pieces[5]);
         std::replace(info.meaning.begin(), info.meaning.end(), '_', ' ');
         return true;
     };
@@ -187,9 +188,132 @@ std::string EnTrEngine::TranslateClauses(std::string_view segment, int depth) {
             if (blank == std::string::npos) return sub + " " + Inner(main, split.main);
             return main.substr(0, blank) + " " + Inner(sub, split.sub) + main.substr(blank);
         }
+        case SplitKind::Infinitive: return JoinInfinitive(split, depth);
         case SplitKind::None: break;
     }
     return TranslateSentence(segment);
+}
+
+namespace {
+
+// The suffix of an infinitive that is the object of a verb, by the Turkish
+// verb: "çürümeye başladı", "kapatmayı unuttum", "gitmek istiyorum",
+// "duymamış gibi yaptı". Verbs not listed take the case of their noun
+// object (the verb data's fourth letter).
+struct Governor {
+    std::string_view turkish;
+    std::string_view suffix;
+};
+constexpr Governor kGovernors[] = {
+    {"iste", "mAk"},           {"dene", "mAyI"},         {"\xE7al\xFD\xFE", "mAyA"},   {"ba\xFEla", "mAyA"},
+    {"karar ver", "mAyA"},     {"unut", "mAyI"},         {"sev", "mAyI"},           {"nefret et", "mAktAn"},
+    {"ihtiya\xE7 duy", "mAyA"}, {"hat\xFDrla", "mAyI"},  {"\xF6\xF0ren", "mAyI"},     {"planla", "mAyI"},
+    {"reddet", "mAyI"},        {"s\xF6z ver", "mAyA"},   {"teklif et", "mAyI"},     {"devam et", "mAyA"},
+    {"tercih et", "mAyI"},     {"bekle", "mAyI"},        {"yard\xFDm et", "mAyA"},   {"gibi yap", "mI\xFE"},
+    {"kork", "mAktAn"},        {"haz\xFDrlan", "mAyA"},   {"ba\xFEar", "mAyI"},       {"izin ver", "mAyA"},
+    {"git", "mAyA"},           {"gel", "mAyA"},          {"kabul et", "mAyI"},      {"s\xF6yle", "mAk"},
+};
+
+std::string GovernedSuffix(const WordInfo& governor) {
+    for (const Governor& g : kGovernors)
+        if (governor.meaning == g.turkish) return std::string(g.suffix);
+    const char letter = governor.verbData.size() >= 4 ? governor.verbData[3] : '.';
+    if (letter == 'l') return "mAyI";
+    if (letter == 'e') return "mAyA";
+    if (letter == 'g') return "mAktAn";
+    return "mAk";
+}
+
+// "-mA" + the possessive of the infinitive's own subject + the case the
+// main verb asks for: "beklememi (söyledi)", "gelmesini (istiyorum)",
+// "taşımasına (yardım ettim)".
+std::string_view PersonalInfinitive(std::string_view object, bool dative) {
+    if (object == "me") return dative ? "mAmA" : "mAmI";
+    if (object == "you") return dative ? "mAnA" : "mAnI";
+    if (object == "us") return dative ? "mAmIzA" : "mAmIzI";
+    if (object == "them") return dative ? "mAlArInA" : "mAlArInI";
+    return dative ? "mAsInA" : "mAsInI";
+}
+
+std::vector<std::string> WordsOf(std::string_view s) {
+    std::vector<std::string> out;
+    for (std::string_view w : text::SplitViews(s, ' '))
+        if (!w.empty()) out.emplace_back(w);
+    return out;
+}
+
+// Index of the last word of `words` that starts with `stem`, or npos.
+std::size_t FindStem(const std::vector<std::string>& words, std::string_view stem) {
+    if (stem.empty()) return std::string::npos;
+    std::string wanted = text::TurkishLowerCase(stem);
+    // The last letter may soften or narrow: ihtiyaç -> ihtiyacı.
+    if (wanted.size() >= 4) wanted.pop_back();
+    for (std::size_t k = words.size(); k-- > 0;)
+        if (text::TurkishLowerCase(words[k]).starts_with(wanted)) return k;
+    return std::string::npos;
+}
+
+}  // namespace
+
+std::string EnTrEngine::JoinInfinitive(const Split& split, int depth) {
+    // The infinitive phrase translates like a command ("evimizi sat"); its
+    // verb is put last (words the clause rules left after it go before it)
+    // and takes the suffix.
+    std::vector<std::string> inf = WordsOf(Inner(TranslateClauses(Join(split.sub), depth + 1), split.sub));
+    WordInfo verb = EnglishWordInfo(split.sub[0]);
+    std::string verbLast = verb.meaning.substr(verb.meaning.rfind(' ') == std::string::npos ? 0 : verb.meaning.rfind(' ') + 1);
+    std::size_t k = FindStem(inf, verbLast);
+    if (k == std::string::npos || inf.empty()) return TranslateSentence(Join(split.main) + " to " + Join(split.sub));
+    std::string stem = inf[k];
+    inf.erase(inf.begin() + static_cast<long>(k));
+    if (split.negative) stem = subordinate::Attach(stem, "mA");
+
+    std::string suffix = "mAk";
+    WordInfo governor = EnglishWordInfo(split.governor);
+    bool keepObject = true;
+    if (split.role == clauses::InfinitiveRole::Complement) {
+        suffix = GovernedSuffix(governor);
+        if (!split.object.empty()) {
+            const bool dative = suffix == "mAyA";
+            suffix = std::string(PersonalInfinitive(split.object, dative));
+            // "told me" keeps its dative object ("bana"); "want him" loses
+            // its accusative one, which is now the infinitive's subject.
+            keepObject = governor.verbData.size() >= 3 && governor.verbData[2] != 'l';
+        }
+    }
+    // A negative infinitive already carries "-mA": duy-ma-mak.
+    std::string verbForm = split.negative && suffix.starts_with("mA") ? subordinate::Attach(stem, suffix.substr(2))
+                                                                       : subordinate::Attach(stem, suffix);
+    inf.push_back(verbForm);
+    std::string phrase;
+    for (const std::string& w : inf) phrase += (phrase.empty() ? "" : " ") + w;
+
+    std::vector<std::string> mainEnglish = split.main;
+    if (!keepObject && !split.object.empty()) {
+        auto it = std::find_if(mainEnglish.rbegin(), mainEnglish.rend(),
+                               [&](const std::string& w) { return AsciiLower(w) == split.object; });
+        if (it != mainEnglish.rend()) mainEnglish.erase(std::next(it).base());
+    }
+    std::string main = TranslateClauses(Join(mainEnglish), depth + 1);
+    switch (split.role) {
+        case clauses::InfinitiveRole::Subject: {
+            // "It is important to ..." -> "... anlamak önemlidir".
+            std::string first = text::TurkishLowerCase(FirstWord(main));
+            if ((first == "o" || first == "bu") && main.find(' ') != std::string::npos) main = DropFirstWord(main);
+            return phrase + " " + Inner(main, mainEnglish);
+        }
+        case clauses::InfinitiveRole::Purpose:
+            return phrase + " i\xE7in " + Inner(main, mainEnglish);
+        case clauses::InfinitiveRole::Complement: break;
+    }
+    std::vector<std::string> words = WordsOf(main);
+    std::string governorFirst = governor.meaning.substr(0, governor.meaning.find(' '));
+    std::size_t at = FindStem(words, governorFirst);
+    if (at == std::string::npos) at = words.empty() ? 0 : words.size() - 1;
+    words.insert(words.begin() + static_cast<long>(at), phrase);
+    std::string out;
+    for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+    return out;
 }
 
 std::string EnTrEngine::SubordinateClause(const std::vector<std::string>& english, Form form, SubKind kind,

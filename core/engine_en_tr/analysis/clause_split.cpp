@@ -280,6 +280,72 @@ Split ComplementClause(const std::vector<std::string>& t, const WordInfoFn& info
     return {};
 }
 
+// Words before "to" that make it something else than an infinitive to
+// split off: "have to", "going to", "used to", "able to", "about to",
+// "ought to" are the modal forms the clause rules know.
+constexpr std::string_view kNotInfinitive[] = {"have",  "has",  "had",    "going", "used", "able", "about",
+                                               "ought", "got",  "gonna",  "want",  "wants", "wanted",
+                                               "would", "'d", "supposed", "according",
+                                               "due",   "next", "close",  "up",    "back", "how", "what", "where",
+                                               "whether", "when", "seem", "seems", "seemed", "appear", "appears",
+                                               "appeared"};
+
+// "to" + verb: "He started to decay", "She told me to wait", "I went out
+// to buy bread", "It is important to understand this".
+Split Infinitive(const std::vector<std::string>& t, const WordInfoFn& info) {
+    for (std::size_t i = 1; i + 1 < t.size(); ++i) {
+        if (Lower(t[i]) != "to") continue;
+        std::size_t v = i + 1;
+        bool negative = false;
+        if (i >= 2 && Lower(t[i - 1]) == "not") negative = true;
+        WordInfo verb = info(t[v]);
+        if (verb.cls != "PP" || verb.past || verb.ing) continue;
+        std::size_t end = v;
+        while (end < t.size() && !IsComma(t[end])) ++end;
+        std::size_t g = negative ? i - 2 : i - 1;  // the word the infinitive depends on
+        std::string before = Lower(t[g]);
+        if (InList(before, std::begin(kNotInfinitive), std::end(kNotInfinitive))) continue;
+        if (!HasFiniteVerb(t, 0, g + 1, info)) continue;
+        Split s = Make(SplitKind::Infinitive, t, 0, negative ? i - 1 : i, v, end);
+        s.negative = negative;
+        if (negative) s.main.pop_back();
+        if (end < t.size()) s.main.insert(s.main.end(), t.begin() + static_cast<long>(end), t.end());
+        WordInfo gov = info(t[g]);
+        if (gov.cls == "AO" && g >= 1 && (info(t[g - 1]).cls == "PP" || info(t[g - 1]).past)) {
+            // "told me to wait": the object pronoun is the infinitive's subject.
+            s.object = before;
+            s.governor = t[g - 1];
+            return s;
+        }
+        if (gov.cls == "PP" || gov.cls == "PI") {
+            s.governor = t[g];
+            return s;
+        }
+        if (Lower(t[0]) == "it" && i >= 3 && (gov.cls == "VV" || gov.cls == "FF" || IsNounLike(gov))) {
+            bool be = false;
+            for (std::size_t k = 1; k < g; ++k) be = be || info(t[k]).cls == "PY";
+            if (be || info(t[0]).cls == "99" || Lower(t[0]).starts_with("it'")) {
+                s.role = InfinitiveRole::Subject;
+                return s;
+            }
+        }
+        if (Lower(t[0]).starts_with("it'") && (gov.cls == "VV" || IsNounLike(gov))) {
+            s.role = InfinitiveRole::Subject;
+            return s;
+        }
+        if (before == "order" && g >= 1 && Lower(t[g - 1]) == "in") {
+            s.main.resize(s.main.size() - 2);
+            s.role = InfinitiveRole::Purpose;
+            return s;
+        }
+        if (gov.cls == "FF" || gov.cls == "U8" || gov.cls == "VV" || gov.cls.empty() || gov.cls == "FN") {
+            s.role = InfinitiveRole::Purpose;
+            return s;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 bool HasFiniteVerb(const std::vector<std::string>& t, std::size_t from, std::size_t to, const WordInfoFn& info) {
@@ -302,6 +368,7 @@ Split FindSplit(const std::vector<std::string>& t, const WordInfoFn& info) {
     if (Split s = TrailingSubordinate(t, info); s.kind != SplitKind::None) return s;
     if (Split s = SoThat(t, info); s.kind != SplitKind::None) return s;
     if (Split s = ComplementClause(t, info); s.kind != SplitKind::None) return s;
+    if (Split s = Infinitive(t, info); s.kind != SplitKind::None) return s;
     return {};
 }
 

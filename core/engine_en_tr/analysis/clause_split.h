@@ -29,6 +29,7 @@ struct WordInfo {
     bool ing = false;     // an -ing form (taking, living)
     std::string meaning;  // Turkish meaning, "_" as blanks ("yap", "kötüye kullan")
     std::string lemma;    // the English base form of a regular verb form ("walk" for "walked")
+    std::string verbData; // a verb's stem class, tense and complement case letters ("41ll")
 };
 using WordInfoFn = std::function<WordInfo(std::string_view word)>;
 
@@ -38,7 +39,15 @@ enum class SplitKind {
     Adverbial,    // the subordinate clause in front of the main: "Y-DIğI için X"
     Complement,   // the subordinate clause before the main verb: "X Y-DIğInI söyledi"
     FixedMain,    // a fixed Turkish main clause in front: "Umarım Y", "Sanırım Y"
-    Ki            // "so ... that": "X ki Y"
+    Ki,           // "so ... that": "X ki Y"
+    Infinitive    // "to" + verb: "kırmayı denedik", "beklememi söyledi", "almak için"
+};
+
+/// Where an infinitive goes and what it becomes.
+enum class InfinitiveRole {
+    Complement,  // object of the verb before it: "started to decay" -> "çürümeye başladı"
+    Subject,     // "It is important to understand it" -> "Anlamak önemlidir"
+    Purpose      // "went to the store to buy bread" -> "ekmek almak için"
 };
 
 enum class SubKind {
@@ -54,6 +63,13 @@ struct Split {
     std::string connector;          // Turkish: "ve", "ama", "Umarım", a wh-word ...
     subordinate::Form form = subordinate::Form::Because;
     SubKind subKind = SubKind::Finite;
+    // Infinitives: the role, the English verb it depends on (a complement's
+    // suffix comes from it) and the object pronoun that is its subject
+    // ("told me to wait": "me"), empty when none.
+    InfinitiveRole role = InfinitiveRole::Complement;
+    std::string governor;
+    std::string object;
+    bool negative = false;  // "not to hear"
 };
 
 /// The first place where `tokens` divide, or kind None.
