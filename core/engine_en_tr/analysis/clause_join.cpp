@@ -189,6 +189,7 @@ std::string EnTrEngine::TranslateClauses(std::string_view segment, int depth) {
             return main.substr(0, blank) + " " + Inner(sub, split.sub) + main.substr(blank);
         }
         case SplitKind::Infinitive: return JoinInfinitive(split, depth);
+        case SplitKind::Relative: return JoinRelative(split, depth);
         case SplitKind::None: break;
     }
     return TranslateSentence(segment);
@@ -205,12 +206,12 @@ struct Governor {
     std::string_view suffix;
 };
 constexpr Governor kGovernors[] = {
-    {"iste", "mAk"},           {"dene", "mAyI"},         {"\xE7al\xFD\xFE", "mAyA"},   {"ba\xFEla", "mAyA"},
+    {"iste", "mAk"},           {"dene", "mAyI"},         {"\xE7""al\xFD\xFE", "mAyA"},   {"ba\xFEla", "mAyA"},
     {"karar ver", "mAyA"},     {"unut", "mAyI"},         {"sev", "mAyI"},           {"nefret et", "mAktAn"},
     {"ihtiya\xE7 duy", "mAyA"}, {"hat\xFDrla", "mAyI"},  {"\xF6\xF0ren", "mAyI"},     {"planla", "mAyI"},
     {"reddet", "mAyI"},        {"s\xF6z ver", "mAyA"},   {"teklif et", "mAyI"},     {"devam et", "mAyA"},
     {"tercih et", "mAyI"},     {"bekle", "mAyI"},        {"yard\xFDm et", "mAyA"},   {"gibi yap", "mI\xFE"},
-    {"kork", "mAktAn"},        {"haz\xFDrlan", "mAyA"},   {"ba\xFEar", "mAyI"},       {"izin ver", "mAyA"},
+    {"kork", "mAktAn"},        {"haz\xFDrlan", "mAyA"},   {"ba\xFE""ar", "mAyI"},       {"izin ver", "mAyA"},
     {"git", "mAyA"},           {"gel", "mAyA"},          {"kabul et", "mAyI"},      {"s\xF6yle", "mAk"},
 };
 
@@ -311,6 +312,29 @@ std::string EnTrEngine::JoinInfinitive(const Split& split, int depth) {
     std::size_t at = FindStem(words, governorFirst);
     if (at == std::string::npos) at = words.empty() ? 0 : words.size() - 1;
     words.insert(words.begin() + static_cast<long>(at), phrase);
+    std::string out;
+    for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
+std::string EnTrEngine::JoinRelative(const Split& split, int depth) {
+    // A subject relative gets a stand-in subject so that the clause rules
+    // see a whole clause: "who caused the accident" -> "it caused the
+    // accident" -> "kazaya neden oldu" -> "kazaya neden olan".
+    std::vector<std::string> clause = split.sub;
+    if (split.subjectRelative && AsciiLower(clause[0]) != "it") clause.insert(clause.begin(), "it");
+    std::string participle =
+        SubordinateClause(clause, split.subjectRelative ? Form::Subject : Form::Participle, SubKind::Finite, depth);
+    std::string main = TranslateClauses(Join(split.main), depth + 1);
+    std::vector<std::string> words = WordsOf(main);
+    WordInfo head = EnglishWordInfo(split.main.back());
+    std::string headWord = head.meaning.empty() ? split.main.back() : head.meaning.substr(0, head.meaning.find(' '));
+    std::size_t at = FindStem(words, headWord);
+    if (at == std::string::npos) return main + " " + participle;
+    at = at >= static_cast<std::size_t>(split.modifiers) ? at - static_cast<std::size_t>(split.modifiers) : 0;
+    // A subject relative often lost its stand-in pronoun only as "o"; the
+    // participle comes before the noun phrase: "kazaya neden olan kişi".
+    words.insert(words.begin() + static_cast<long>(at), Inner(participle, split.sub));
     std::string out;
     for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
     return out;

@@ -346,6 +346,64 @@ Split Infinitive(const std::vector<std::string>& t, const WordInfoFn& info) {
     return {};
 }
 
+// A relative clause that runs to the end of the sentence: "Tom was the one
+// who caused the accident", "These are the men that I know", "This is the
+// house where I live", "He saw police cars following the blue car".
+Split Relative(const std::vector<std::string>& t, const WordInfoFn& info) {
+    for (std::size_t i = 2; i + 1 < t.size(); ++i) {
+        std::string w = Lower(t[i]);
+        WordInfo head = info(t[i - 1]);
+        const bool nounHead = head.cls == "FF" || head.cls == "FN" || Lower(t[i - 1]) == "one" ||
+                              (head.cls.empty() && !IsComma(t[i - 1]));
+        if (!nounHead) continue;
+        if (!HasFiniteVerb(t, 0, i, info)) continue;
+        std::size_t end = i + 1;
+        while (end < t.size() && !IsComma(t[end])) ++end;
+        if (end != t.size()) continue;
+        Split s;
+        if (w == "who" || w == "which" || w == "that" || w == "where") {
+            const bool subjectFollows = StartsClause(t, i + 1, info) && !IsFiniteClass(info(t[i + 1]));
+            if (w == "where" && !subjectFollows) continue;
+            if (!subjectFollows) {
+                // "who never lies": an adverb may stand before the verb.
+                WordInfo next = info(t[i + 1]);
+                if (next.cls == "U8" && i + 2 < end) next = info(t[i + 2]);
+                if (!IsFiniteClass(next) && !(IsVerbClass(next) && !next.ing)) continue;
+            }
+            if (!HasFiniteVerb(t, i + 1, end, info) && !IsVerbClass(info(t[i + 1]))) continue;
+            s = Make(SplitKind::Relative, t, 0, i, i + 1, end);
+            s.subjectRelative = !subjectFollows;
+        } else if (IsVerbClass(info(t[i])) && info(t[i]).ing && head.cls == "FF") {
+            // "cars following the car": a reduced subject relative.
+            std::string verb;
+            for (std::size_t k = 0; k + 1 < i; ++k)
+                if (IsVerbClass(info(t[k])) || IsFiniteClass(info(t[k]))) verb = Lower(t[k]);
+            if (verb == "spend" || verb == "spent" || verb == "spends" || verb == "waste" || verb == "wasted" ||
+                verb == "saw" || verb == "see" || verb == "heard" || verb == "hear" || verb == "watched" ||
+                verb == "found" || verb == "kept" || verb == "keep" || verb == "caught")
+                continue;
+            s = Make(SplitKind::Relative, t, 0, i, i, end);
+            s.sub.insert(s.sub.begin(), {"it", "is"});
+            s.subjectRelative = true;
+        } else {
+            continue;
+        }
+        // Words of the noun phrase in front of the head: "a little", "two
+        // big" (the definite article has no Turkish word).
+        for (std::size_t k = i - 1; k-- > 0;) {
+            WordInfo m = info(t[k]);
+            if (m.cls == "VV" || m.cls == "DA" || m.cls == "XX" || m.cls == "FF" || m.cls == "D9" || m.cls == "DD") {
+                if (m.cls != "FF" || k + 2 == i) ++s.modifiers;
+                if (m.cls == "D9" || m.cls == "DD") break;
+                continue;
+            }
+            break;
+        }
+        return s;
+    }
+    return {};
+}
+
 }  // namespace
 
 bool HasFiniteVerb(const std::vector<std::string>& t, std::size_t from, std::size_t to, const WordInfoFn& info) {
@@ -368,6 +426,7 @@ Split FindSplit(const std::vector<std::string>& t, const WordInfoFn& info) {
     if (Split s = TrailingSubordinate(t, info); s.kind != SplitKind::None) return s;
     if (Split s = SoThat(t, info); s.kind != SplitKind::None) return s;
     if (Split s = ComplementClause(t, info); s.kind != SplitKind::None) return s;
+    if (Split s = Relative(t, info); s.kind != SplitKind::None) return s;
     if (Split s = Infinitive(t, info); s.kind != SplitKind::None) return s;
     return {};
 }

@@ -40,7 +40,8 @@ enum class SplitKind {
     Complement,   // the subordinate clause before the main verb: "X Y-DIğInI söyledi"
     FixedMain,    // a fixed Turkish main clause in front: "Umarım Y", "Sanırım Y"
     Ki,           // "so ... that": "X ki Y"
-    Infinitive    // "to" + verb: "kırmayı denedik", "beklememi söyledi", "almak için"
+    Infinitive,   // "to" + verb: "kırmayı denedik", "beklememi söyledi", "almak için"
+    Relative      // a relative clause at the end, made a participle before its noun
 };
 
 /// Where an infinitive goes and what it becomes.
@@ -70,6 +71,12 @@ struct Split {
     std::string governor;
     std::string object;
     bool negative = false;  // "not to hear"
+    // Relative clauses: the clause has no subject of its own ("who caused
+    // the accident": subject participle "-(y)An"), or one ("that I know":
+    // "-DIk" + possessive); `modifiers` counts the English words in front
+    // of the head noun that come before the participle in Turkish too.
+    bool subjectRelative = false;
+    int modifiers = 0;
 };
 
 /// The first place where `tokens` divide, or kind None.
