@@ -190,6 +190,7 @@ std::string EnTrEngine::TranslateClauses(std::string_view segment, int depth) {
         }
         case SplitKind::Infinitive: return JoinInfinitive(split, depth);
         case SplitKind::Relative: return JoinRelative(split, depth);
+        case SplitKind::Passive: return JoinPassive(split, depth);
         case SplitKind::None: break;
     }
     return TranslateSentence(segment);
@@ -337,6 +338,101 @@ std::string EnTrEngine::JoinRelative(const Split& split, int depth) {
     words.insert(words.begin() + static_cast<long>(at), Inner(participle, split.sub));
     std::string out;
     for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
+namespace {
+
+// The passive stem of a Turkish verb: vur -> vurul, oku -> okun, bul ->
+// bulun, tamir et -> tamir edil.
+std::string PassiveStem(std::string_view meaning) {
+    std::size_t blank = meaning.rfind(' ');
+    std::string head = blank == std::string_view::npos ? std::string() : std::string(meaning.substr(0, blank + 1));
+    std::string verb(blank == std::string_view::npos ? meaning : meaning.substr(blank + 1));
+    if (verb.empty()) return std::string(meaning);
+    if (verb == "et") return head + "edil";
+    const char last = verb.back();
+    const bool vowel = std::string_view("aeiou\xFD\xFC\xF6").find(last) != std::string_view::npos;
+    if (vowel) return head + verb + "n";
+    return head + subordinate::Attach(verb, last == 'l' ? "In" : "Il");
+}
+
+std::string_view PastPersonOf(Person p) {
+    switch (p) {
+        case Person::First: return "m";
+        case Person::Second: return "n";
+        case Person::FirstPlural: return "k";
+        case Person::SecondPlural: return "nIz";
+        case Person::ThirdPlural: return "lAr";
+        default: return "";
+    }
+}
+
+std::string_view PresentPersonOf(Person p) {
+    switch (p) {
+        case Person::First: return "Im";
+        case Person::Second: return "sIn";
+        case Person::FirstPlural: return "Iz";
+        case Person::SecondPlural: return "sInIz";
+        case Person::ThirdPlural: return "lAr";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+std::string EnTrEngine::JoinPassive(const Split& split, int depth) {
+    using clauses::PassiveTense;
+    using subordinate::Attach;
+    WordInfo verb = EnglishWordInfo(split.participle);
+    // "was born" is active in Turkish: doğdu.
+    const bool active = AsciiLower(split.participle) == "born";
+    std::string base = active ? verb.meaning : PassiveStem(verb.meaning);
+    std::string stem = split.negative ? Attach(base, "mA") : base;
+
+    std::string subject;
+    Person person = Person::Third;
+    WordInfo first = EnglishWordInfo(split.main[0]);
+    if (split.main.size() == 1 && first.cls == "AA")
+        person = PersonOf(split.main[0]);  // the verb's ending carries a pronoun subject
+    else
+        subject = TranslateClauses(Join(split.main), depth + 1);
+
+    std::string form;
+    switch (split.tense) {
+        case PassiveTense::Past: form = Attach(Attach(stem, "DI"), PastPersonOf(person)); break;
+        case PassiveTense::PastPerfect: form = Attach(Attach(stem, "mI\xFEtI"), PastPersonOf(person)); break;
+        case PassiveTense::Present:
+            form = Attach(split.negative ? Attach(stem, "z") : subordinate::Aorist(stem), PresentPersonOf(person));
+            break;
+        case PassiveTense::Future: {
+            form = Attach(stem, "YAcAk");
+            std::string_view ending = PresentPersonOf(person);
+            if (!ending.empty() && ending[0] == 'I') form.back() = '\xF0';  // yapılacağım
+            form = Attach(form, ending);
+            break;
+        }
+        case PassiveTense::Ability:
+            form = split.negative ? Attach(base, "YAmAz") : Attach(base, "YAbilir");
+            form = Attach(form, PresentPersonOf(person));
+            break;
+        case PassiveTense::Necessity: form = Attach(stem, "mAl\xFD"); break;
+        case PassiveTense::Conditional: form = Attach(subordinate::Aorist(stem), "DI"); break;
+    }
+    if (split.question) form = Attach(form, " mI");
+
+    std::string out = subject;
+    auto add = [&](const std::string& piece) {
+        if (piece.empty()) return;
+        out += out.empty() ? piece : " " + piece;
+    };
+    for (const std::string& adverb : split.adverbs) {
+        WordInfo a = EnglishWordInfo(adverb);
+        add(AsciiLower(adverb) == "never" ? std::string("hi\xE7") : a.meaning.substr(0, a.meaning.find_first_of(",/")));
+    }
+    if (!split.sub.empty()) add(Inner(TranslateClauses(Join(split.sub), depth + 1), split.sub));
+    if (!split.agent.empty()) add(Inner(TranslateClauses(Join(split.agent), depth + 1), split.agent) + " taraf\xFDndan");
+    add(form);
     return out;
 }
 

@@ -160,6 +160,13 @@ Split Coordination(const std::vector<std::string>& t, const WordInfoFn& info) {
         else continue;
         if (!HasFiniteVerb(t, 0, i, info) || !HasFiniteVerb(t, c + 1, t.size(), info)) continue;
         if (!StartsClause(t, c + 1, info) && !(comma && w != "and")) continue;
+        // "pirate CDs and DVDs were found": without a comma, "and" and "or"
+        // start a clause only with a pronoun or a determiner, not a bare
+        // capitalised word.
+        if (!comma && (w == "and" || w == "or")) {
+            WordInfo next = info(t[c + 1]);
+            if (next.cls != "AA" && next.cls != "99" && !IsDeterminer(next) && Lower(t[c + 1]) != "there") continue;
+        }
         Split s = Make(SplitKind::Coordinate, t, 0, i, c + 1, t.size());
         s.connector = connector;
         return s;
@@ -404,6 +411,109 @@ Split Relative(const std::vector<std::string>& t, const WordInfoFn& info) {
     return {};
 }
 
+// The auxiliaries of a passive verb group and the tense they give.
+struct PassiveAux {
+    std::string_view word;
+    PassiveTense tense;
+    bool negative;
+    bool needsBe;    // a modal: "be" follows
+    bool needsBeen;  // a perfect: "been" follows
+};
+constexpr PassiveAux kPassiveAux[] = {
+    {"was", PassiveTense::Past, false, false, false},          {"were", PassiveTense::Past, false, false, false},
+    {"wasn't", PassiveTense::Past, true, false, false},        {"weren't", PassiveTense::Past, true, false, false},
+    {"is", PassiveTense::Present, false, false, false},        {"are", PassiveTense::Present, false, false, false},
+    {"am", PassiveTense::Present, false, false, false},        {"isn't", PassiveTense::Present, true, false, false},
+    {"aren't", PassiveTense::Present, true, false, false},     {"has", PassiveTense::Past, false, false, true},
+    {"have", PassiveTense::Past, false, false, true},          {"hasn't", PassiveTense::Past, true, false, true},
+    {"haven't", PassiveTense::Past, true, false, true},        {"had", PassiveTense::PastPerfect, false, false, true},
+    {"hadn't", PassiveTense::PastPerfect, true, false, true},  {"will", PassiveTense::Future, false, true, false},
+    {"won't", PassiveTense::Future, true, true, false},        {"can", PassiveTense::Ability, false, true, false},
+    {"can't", PassiveTense::Ability, true, true, false},       {"cannot", PassiveTense::Ability, true, true, false},
+    {"could", PassiveTense::Ability, false, true, false},      {"couldn't", PassiveTense::Ability, true, true, false},
+    {"may", PassiveTense::Ability, false, true, false},        {"might", PassiveTense::Ability, false, true, false},
+    {"must", PassiveTense::Necessity, false, true, false},     {"should", PassiveTense::Necessity, false, true, false},
+    {"shouldn't", PassiveTense::Necessity, true, true, false}, {"would", PassiveTense::Conditional, false, true, false},
+};
+
+// "The prisoners were set free", "He was shot by the police", "It can be
+// eaten", "Have you ever been treated for tuberculosis?".
+Split Passive(const std::vector<std::string>& t, const WordInfoFn& info) {
+    const bool question = [&] {
+        std::string first = Lower(t[0]);
+        return std::any_of(std::begin(kPassiveAux), std::end(kPassiveAux),
+                           [&](const PassiveAux& a) { return a.word == first; });
+    }();
+    for (std::size_t a = question ? 0 : 1; a + 1 < t.size(); ++a) {
+        std::string w = Lower(t[a]);
+        auto aux = std::find_if(std::begin(kPassiveAux), std::end(kPassiveAux),
+                                [&](const PassiveAux& x) { return x.word == w; });
+        if (aux == std::end(kPassiveAux)) continue;
+        Split s;
+        s.kind = SplitKind::Passive;
+        s.tense = aux->tense;
+        s.negative = aux->negative;
+        s.question = question;
+        std::size_t k = a + 1;
+        if (question) {
+            // The subject stands between the auxiliary and the rest.
+            std::size_t from = k;
+            while (k < t.size() && info(t[k]).cls != "U8" && Lower(t[k]) != "been" && Lower(t[k]) != "be" &&
+                   !(info(t[k]).past && info(t[k]).cls == "PP"))
+                ++k;
+            s.main.assign(t.begin() + static_cast<long>(from), t.begin() + static_cast<long>(k));
+        } else {
+            s.main.assign(t.begin(), t.begin() + static_cast<long>(a));
+        }
+        if (s.main.empty() || HasFiniteVerb(s.main, 0, s.main.size(), info)) return {};
+        auto skipAdverbs = [&] {
+            while (k < t.size()) {
+                std::string x = Lower(t[k]);
+                if (x == "not") {
+                    s.negative = true;
+                } else if (x == "never") {
+                    s.negative = true;
+                    s.adverbs.push_back(t[k]);
+                } else if (info(t[k]).cls == "U8") {
+                    s.adverbs.push_back(t[k]);
+                } else {
+                    break;
+                }
+                ++k;
+            }
+        };
+        skipAdverbs();
+        if (aux->needsBe) {
+            if (k >= t.size() || Lower(t[k]) != "be") return {};
+            ++k;
+        }
+        if (aux->needsBeen) {
+            if (k >= t.size() || Lower(t[k]) != "been") return {};
+            ++k;
+        }
+        skipAdverbs();
+        if (k >= t.size()) return {};
+        WordInfo participle = info(t[k]);
+        if (participle.cls != "PP" || !participle.past) return {};
+        s.participle = t[k];
+        ++k;
+        for (; k < t.size(); ++k) {
+            if (Lower(t[k]) == "by" && k + 1 < t.size()) {
+                std::size_t end = k + 1;
+                while (end < t.size() && !IsComma(t[end]) && info(t[end]).cls != "IE" && info(t[end]).cls != "IF" &&
+                       info(t[end]).cls != "IG" && info(t[end]).cls != "IS" && info(t[end]).cls != "IT")
+                    ++end;
+                s.agent.assign(t.begin() + static_cast<long>(k + 1), t.begin() + static_cast<long>(end));
+                k = end - 1;
+                continue;
+            }
+            s.sub.push_back(t[k]);
+        }
+        return s;
+    }
+    return {};
+}
+
 }  // namespace
 
 bool HasFiniteVerb(const std::vector<std::string>& t, std::size_t from, std::size_t to, const WordInfoFn& info) {
@@ -428,6 +538,7 @@ Split FindSplit(const std::vector<std::string>& t, const WordInfoFn& info) {
     if (Split s = ComplementClause(t, info); s.kind != SplitKind::None) return s;
     if (Split s = Relative(t, info); s.kind != SplitKind::None) return s;
     if (Split s = Infinitive(t, info); s.kind != SplitKind::None) return s;
+    if (Split s = Passive(t, info); s.kind != SplitKind::None) return s;
     return {};
 }
 

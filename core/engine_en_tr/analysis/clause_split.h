@@ -41,8 +41,12 @@ enum class SplitKind {
     FixedMain,    // a fixed Turkish main clause in front: "Umarım Y", "Sanırım Y"
     Ki,           // "so ... that": "X ki Y"
     Infinitive,   // "to" + verb: "kırmayı denedik", "beklememi söyledi", "almak için"
-    Relative      // a relative clause at the end, made a participle before its noun
+    Relative,     // a relative clause at the end, made a participle before its noun
+    Passive       // be + past participle: "vuruldu", "polis tarafından", "yapılabilir"
 };
+
+/// Tense of a passive verb group.
+enum class PassiveTense { Past, Present, PastPerfect, Future, Ability, Necessity, Conditional };
 
 /// Where an infinitive goes and what it becomes.
 enum class InfinitiveRole {
@@ -77,6 +81,14 @@ struct Split {
     // of the head noun that come before the participle in Turkish too.
     bool subjectRelative = false;
     int modifiers = 0;
+    // Passives: `main` is the subject, `sub` what follows the participle
+    // (without the by-phrase), `agent` the by-phrase's noun phrase,
+    // `adverbs` the adverbs inside the verb group ("ever", "never").
+    PassiveTense tense = PassiveTense::Past;
+    std::string participle;
+    std::vector<std::string> agent;
+    std::vector<std::string> adverbs;
+    bool question = false;
 };
 
 /// The first place where `tokens` divide, or kind None.

@@ -131,6 +131,7 @@ private:
     void TraceLine(std::vector<std::string>& log, std::string line);
     std::string JoinInfinitive(const clauses::Split& split, int depth);
     std::string JoinRelative(const clauses::Split& split, int depth);
+    std::string JoinPassive(const clauses::Split& split, int depth);
     std::string SubordinateClause(const std::vector<std::string>& english, subordinate::Form form,
                                   clauses::SubKind kind, int depth);
 
