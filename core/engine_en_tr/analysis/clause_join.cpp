@@ -480,6 +480,22 @@ std::string EnTrEngine::SubordinateClause(const std::vector<std::string>& englis
             turkish.find(' ') != std::string::npos)
             turkish = DropFirstWord(turkish);
         p = subordinate::ReadPredicate(turkish, stems, copular, PersonOf(english[0]));
+        // The subject of an object clause is in the genitive: "Tom'un hasta
+        // olduğunu biliyorum".
+        const bool name = !english[0].empty() && english[0][0] >= 'A' && english[0][0] <= 'Z' &&
+                          subject.cls.empty() && english[0].find('\'') == std::string::npos;
+        if ((form == Form::Object || form == Form::Whether) && name && p.before.starts_with(english[0])) {
+            std::size_t blank = p.before.find(' ');
+            std::string head = p.before.substr(0, blank);
+            if (head == english[0] || head == "*" + english[0]) {
+                std::string ending = NounEnding("a", head);
+                if (ending.size() > 1) {
+                    std::string suffix(text::TrimLeft(std::string_view(ending).substr(1)));
+                    if (!suffix.empty() && suffix[0] != '\'') suffix = "'" + suffix;
+                    p.before = head + suffix + (blank == std::string::npos ? "" : p.before.substr(blank));
+                }
+            }
+        }
     }
     return Inner(subordinate::Subordinate(p, form), english);
 }

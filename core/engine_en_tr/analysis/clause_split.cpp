@@ -524,6 +524,9 @@ bool HasFiniteVerb(const std::vector<std::string>& t, std::size_t from, std::siz
         if (IsFiniteClass(w)) return true;
         if (IsVerbClass(w) && w.past && !w.ing) return true;
         if (IsVerbClass(w) && !w.ing && i > from && (previous.cls == "AA" || IsNounLike(previous))) return true;
+        // "it rains", "he works": after a third-person pronoun an -s word is
+        // the verb even when the dictionary knows it as a noun.
+        if (i > from && previous.cls == "AA" && t[i].size() > 3 && t[i].back() == 's' && w.cls == "FF") return true;
         previous = w;
     }
     return false;

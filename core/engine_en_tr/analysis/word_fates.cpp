@@ -61,23 +61,39 @@ std::vector<WordFate> EnTrEngine::WordFates(std::string_view english, std::strin
     };
     std::vector<std::string> words = Words(english, false);
     words.erase(std::remove(words.begin(), words.end(), "n9"), words.end());
-    std::string phrasalMeaning;  // the meaning of a phrasal verb, kept for its particle
+    std::string phrasalMeaning;  // the meaning of a phrasal verb, kept for its other words
+    int phrasalLeft = 0;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
+        // "as soon as" is a subordinator as a whole (gelir gelmez).
+        if (text::TurkishLowerCase(word) == "soon" && i >= 1 && i + 1 < words.size() &&
+            text::TurkishLowerCase(words[i - 1]) == "as" && text::TurkishLowerCase(words[i + 1]) == "as") {
+            fates.push_back({word, WordFate::Absorbed, {}});
+            continue;
+        }
         WordFate fate;
         fate.word = word;
         clauses::WordInfo info = EnglishWordInfo(word);
-        // A phrasal verb ("got out", "look after") translates as one verb:
-        // its particle went wherever the verb went.
-        if (!phrasalMeaning.empty()) {
+        // A phrasal verb ("got out", "went to bed") translates as one verb:
+        // its other words went wherever the verb went.
+        if (phrasalLeft > 0) {
             info.cls = "PP";
             info.meaning = phrasalMeaning;
-            phrasalMeaning.clear();
+            --phrasalLeft;
         } else if (i + 1 < words.size() && (info.cls == "PP" || info.cls == "PI")) {
-            std::string base = info.lemma.empty() ? text::TurkishLowerCase(word) : info.lemma;
-            clauses::WordInfo phrasal = EnglishWordInfo(base + "_" + text::TurkishLowerCase(words[i + 1]));
-            if (phrasal.cls.empty()) phrasal = EnglishWordInfo(text::TurkishLowerCase(word) + "_" + text::TurkishLowerCase(words[i + 1]));
-            if (!phrasal.cls.empty() && !phrasal.meaning.empty()) info.meaning = phrasalMeaning = phrasal.meaning;
+            std::string lower = text::TurkishLowerCase(word);
+            std::string base = info.lemma.empty() ? lower : info.lemma;
+            std::string next = text::TurkishLowerCase(words[i + 1]);
+            std::string third = i + 2 < words.size() ? "_" + text::TurkishLowerCase(words[i + 2]) : std::string();
+            for (const std::string& key : {lower + "_" + next + third, base + "_" + next + third, lower + "_" + next,
+                                           base + "_" + next}) {
+                if (key.ends_with("_")) continue;
+                clauses::WordInfo phrasal = EnglishWordInfo(key);
+                if (phrasal.cls.empty() || phrasal.meaning.empty()) continue;
+                info.meaning = phrasalMeaning = phrasal.meaning;
+                phrasalLeft = static_cast<int>(std::count(key.begin(), key.end(), '_'));
+                break;
+            }
         }
         // Subordinators and connectors become endings and word order
         // ("when I came" -> "geldiğimde").
@@ -86,6 +102,11 @@ std::vector<WordFate> EnTrEngine::WordFates(std::string_view english, std::strin
         bool known = !info.cls.empty();
         std::string lowerWord = text::TurkishLowerCase(word);
         if (std::find(std::begin(kLinks), std::end(kLinks), lowerWord) != std::end(kLinks)) known = true, info.cls = "CS";
+        // Inside a sentence "who", "which", "where" mostly open a relative
+        // clause, which becomes a participle ("who lives" -> "yaşayan").
+        static constexpr std::string_view kRelatives[] = {"who", "whom", "which", "where", "whose"};
+        if (i > 0 && std::find(std::begin(kRelatives), std::end(kRelatives), lowerWord) != std::end(kRelatives))
+            known = true, info.cls = "CS";
         if (known && (!IsContentClass(info.cls) || info.meaning.empty() || info.meaning == "*")) {
             fate.kind = WordFate::Absorbed;
             fates.push_back(std::move(fate));
