@@ -416,7 +416,7 @@ std::string EnTrEngine::JoinPassive(const Split& split, int depth) {
             form = split.negative ? Attach(base, "YAmAz") : Attach(base, "YAbilir");
             form = Attach(form, PresentPersonOf(person));
             break;
-        case PassiveTense::Necessity: form = Attach(stem, "mAl\xFD"); break;
+        case PassiveTense::Necessity: form = Attach(stem, "mAlI"); break;
         case PassiveTense::Conditional: form = Attach(subordinate::Aorist(stem), "DI"); break;
     }
     if (split.question) form = Attach(form, " mI");

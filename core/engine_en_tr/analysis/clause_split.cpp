@@ -156,7 +156,15 @@ Split Coordination(const std::vector<std::string>& t, const WordInfoFn& info) {
         if (w == "and") connector = "ve";
         else if (w == "but" || w == "yet") connector = "ama";
         else if (w == "or") connector = "ya da";
-        else if (w == "so" && (comma || StartsClause(t, c + 1, info))) connector = "bu y\xFCzden";
+        else if (w == "so" && !comma && c + 2 < t.size() && info(t[c + 1]).cls == "AA" &&
+                 (info(t[c + 2]).cls == "PW" || info(t[c + 2]).cls == "PC" || Lower(t[c + 2]) == "wouldn't" ||
+                  Lower(t[c + 2]) == "couldn't" || Lower(t[c + 2]) == "can't" || Lower(t[c + 2]) == "won't")) {
+            // "I ran so I wouldn't miss the train": purpose, "kaçırmamak için".
+            if (!HasFiniteVerb(t, 0, i, info)) continue;
+            Split s = Make(SplitKind::Adverbial, t, 0, i, c + 1, t.size());
+            s.form = Form::Purpose;
+            return s;
+        } else if (w == "so" && (comma || StartsClause(t, c + 1, info))) connector = "bu y\xFCzden";
         else continue;
         if (!HasFiniteVerb(t, 0, i, info) || !HasFiniteVerb(t, c + 1, t.size(), info)) continue;
         if (!StartsClause(t, c + 1, info) && !(comma && w != "and")) continue;

@@ -252,7 +252,9 @@ bool ReadFuture(std::string_view w, const std::vector<std::string>& stems, Predi
 }
 
 // geldi, geldim, geldiler, yapmadık, hastaydı.
-bool ReadPast(std::string_view w, bool copular, Predicate& p) {
+bool ReadAorist(std::string_view w, const std::vector<std::string>& stems, Predicate& p);
+
+bool ReadPast(std::string_view w, bool copular, const std::vector<std::string>& stems, Predicate& p) {
     std::string base(w);
     Person person = p.person;
     StripPerson(base,
@@ -275,6 +277,24 @@ bool ReadPast(std::string_view w, bool copular, Predicate& p) {
         p.pastCopula = true;
         p.stem = x;
         return true;
+    }
+    // An aorist with the past copula: kaçırmazdım, yapardı, gelebilirdi.
+    if (x.size() > 4 && (EndsWith(x, "maz") || EndsWith(x, "mez"))) {
+        p.tense = Tense::Aorist;
+        p.negative = true;
+        p.pastCopula = true;
+        p.stem = x.substr(0, x.size() - 3);
+        return true;
+    }
+    if (x.size() > 3 && x.back() == 'r') {
+        Predicate aorist = p;
+        if (ReadAorist(x, stems, aorist)) {
+            aorist.person = p.person;
+            aorist.pastCopula = true;
+            aorist.finiteBase = base;
+            p = aorist;
+            return true;
+        }
     }
     p.tense = Tense::Past;
     if (x.size() > 3 && (EndsWith(x, "ma") || EndsWith(x, "me"))) {
@@ -429,10 +449,10 @@ Predicate ReadPredicate(std::string_view clause, const std::vector<std::string>&
             return p;
         }
     if (copular) {
-        if (!ReadPast(w, true, p)) ReadNominal(w, p);
+        if (!ReadPast(w, true, lastStems, p)) ReadNominal(w, p);
         return p;
     }
-    if (ReadPresent(w, lastStems, p) || ReadFuture(w, lastStems, p) || ReadPast(w, false, p) ||
+    if (ReadPresent(w, lastStems, p) || ReadFuture(w, lastStems, p) || ReadPast(w, false, lastStems, p) ||
         ReadAorist(w, lastStems, p))
         return p;
     ReadNominal(w, p);
@@ -473,6 +493,7 @@ std::string Subordinate(const Predicate& p, Form form) {
             word = Attach(stem, "YIp") + " " + std::string(LastWord(Attach(ParticipleWithPerson(negative), "NI")));
             break;
         }
+        case Form::Purpose: word = Attach(VerbStem(p), "mAk") + " i\xE7in"; break;
         case Form::Subject:
             word = Attach(VerbStem(p), p.tense == Tense::Future ? "YAcAk" : "YAn");
             break;

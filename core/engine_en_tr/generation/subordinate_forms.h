@@ -55,6 +55,7 @@ enum class Form {
     AsSoonAs,   // gelir gelmez
     Object,     // geldiğini, geleceğini (said/know ... that)
     Whether,    // gelip gelmediğini
+    Purpose,    // gelmek için, kaçırmamak için (so that ...)
     Subject,    // gelen (the man who came)
     Participle  // geldiği (the book he read)
 };

@@ -46,6 +46,7 @@ TEST(SubordinateForms, VerbsInEveryTenseTakeTheLinkOfTheirClause) {
         {"geldi", {"gel"}, false, Person::Third, Form::Whether, "gelip gelmediğini"},
         {"adam burada yaşıyor", {"yaşa"}, false, Person::Third, Form::Subject, "adam burada yaşayan"},
         {"kazaya neden oldu", {"neden ol"}, false, Person::Third, Form::Subject, "kazaya neden olan"},
+        {"trenimi kaçırmazdım", {"kaçır"}, false, Person::First, Form::Purpose, "trenimi kaçırmamak için"},
     };
     for (const Case& c : cases) EXPECT_EQ(Written(c), c.expected) << c.clause;
 }
