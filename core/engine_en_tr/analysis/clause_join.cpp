@@ -100,6 +100,8 @@ WordInfo EnTrEngine::EnglishWordInfo(std::string_view word) const {
         info.ing = info.cls == "PI";
         info.meaning = std::string(pieces[2]);
         if (pieces.size() > 5) info.verbData = std::string(pieces[5]);
+        // A past form names its English stem in field 4: done -> do.
+        if (info.past && info.cls == "PP" && pieces.size() > 3 && !pieces[3].empty()) info.lemma = std::string(pieces[3]);
         std::replace(info.meaning.begin(), info.meaning.end(), '_', ' ');
         return true;
     };
@@ -191,6 +193,7 @@ std::string EnTrEngine::TranslateClauses(std::string_view segment, int depth) {
         case SplitKind::Infinitive: return JoinInfinitive(split, depth);
         case SplitKind::Relative: return JoinRelative(split, depth);
         case SplitKind::Passive: return JoinPassive(split, depth);
+        case SplitKind::VerbGroup: return JoinVerbGroup(split, depth);
         case SplitKind::None: break;
     }
     return TranslateSentence(segment);
@@ -368,6 +371,17 @@ std::string_view PastPersonOf(Person p) {
     }
 }
 
+std::string_view ShortPersonOf(Person p) {
+    switch (p) {
+        case Person::First: return "m";
+        case Person::Second: return "n";
+        case Person::FirstPlural: return "k";
+        case Person::SecondPlural: return "nIz";
+        case Person::ThirdPlural: return "lAr";
+        default: return "";
+    }
+}
+
 std::string_view PresentPersonOf(Person p) {
     switch (p) {
         case Person::First: return "Im";
@@ -434,6 +448,59 @@ std::string EnTrEngine::JoinPassive(const Split& split, int depth) {
     if (!split.agent.empty()) add(Inner(TranslateClauses(Join(split.agent), depth + 1), split.agent) + " taraf\xFDndan");
     add(form);
     return out;
+}
+
+std::string EnTrEngine::JoinVerbGroup(const Split& split, int depth) {
+    using clauses::VerbGroupKind;
+    using subordinate::Attach;
+    // The clause with its bare verb ("I play tennis" -> "tenis oynuyorum")
+    // gives the stem and the person; the group is then written on the stem.
+    const std::string plain = Join(split.main);
+    std::string turkish = TranslateClauses(plain, depth + 1);
+    WordInfo verb = EnglishWordInfo(split.participle);
+    subordinate::Predicate p =
+        subordinate::ReadPredicate(turkish, {verb.meaning}, false, PersonOf(split.main[0]));
+    if (p.tense == subordinate::Tense::Nominal || p.tense == subordinate::Tense::Existence || p.periphrastic ||
+        p.stem.empty())
+        return turkish;
+    const std::string& stem = p.stem;
+    const bool no = split.negative || p.negative;
+    std::string form;
+    switch (split.group) {
+        case VerbGroupKind::UsedTo:
+            form = Attach(Attach(no ? Attach(stem, "mAz") : subordinate::Aorist(stem), "DI"), PastPersonOf(p.person));
+            break;
+        case VerbGroupKind::CouldHave:
+            form = Attach(Attach(Attach(stem, no ? "YAmAz" : "YAbilir"), "DI"), PastPersonOf(p.person));
+            break;
+        case VerbGroupKind::ShouldHave:
+            form = Attach(Attach(stem, no ? "mAmAlIydI" : "mAlIydI"), PastPersonOf(p.person));
+            break;
+        case VerbGroupKind::MightHave:
+            form = Attach(stem, no ? "mAmI\xFE" : "mI\xFE") + " " + Attach("olabilir", PresentPersonOf(p.person));
+            break;
+        case VerbGroupKind::MustHave: form = Attach(stem, no ? "mAmI\xFE" : "mI\xFE") + " olmal\xFD"; break;
+        case VerbGroupKind::WouldHave:
+            form = Attach(Attach(no ? Attach(stem, "mAz") : subordinate::Aorist(stem), "DI"), PastPersonOf(p.person));
+            break;
+        case VerbGroupKind::HadBetter:
+            form = Attach(Attach(no ? Attach(stem, "mA") : stem, "sA"), ShortPersonOf(p.person)) + " iyi olur";
+            break;
+        case VerbGroupKind::AbleNow:
+            form = Attach(Attach(stem, no ? "YAmAz" : "YAbilir"), PresentPersonOf(p.person));
+            break;
+        case VerbGroupKind::AblePast:
+            form = Attach(Attach(Attach(stem, no ? "YAmA" : "YAbil"), "DI"), PastPersonOf(p.person));
+            break;
+        case VerbGroupKind::AbleFuture: {
+            form = Attach(stem, no ? "YAmAyAcAk" : "YAbilAcAk");
+            std::string_view ending = PresentPersonOf(p.person);
+            if (!ending.empty() && ending[0] == 'I') form.back() = '\xF0';
+            form = Attach(form, ending);
+            break;
+        }
+    }
+    return p.before.empty() ? form : p.before + " " + form;
 }
 
 std::string EnTrEngine::SubordinateClause(const std::vector<std::string>& english, Form form, SubKind kind,

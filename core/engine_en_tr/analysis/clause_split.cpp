@@ -522,6 +522,86 @@ Split Passive(const std::vector<std::string>& t, const WordInfoFn& info) {
     return {};
 }
 
+// "I used to play tennis", "You should have told me", "He was able to
+// finish": the group is cut out and the clause keeps its bare verb.
+Split VerbGroup(const std::vector<std::string>& t, const WordInfoFn& info) {
+    struct Pattern {
+        std::string_view words;  // blank-separated, the verb follows
+        VerbGroupKind kind;
+        bool negative;
+        bool participle;  // the verb after the group is a past participle
+    };
+    static constexpr Pattern kPatterns[] = {
+        {"used to", VerbGroupKind::UsedTo, false, false},
+        {"could have", VerbGroupKind::CouldHave, false, true},
+        {"couldn't have", VerbGroupKind::CouldHave, true, true},
+        {"could not have", VerbGroupKind::CouldHave, true, true},
+        {"should have", VerbGroupKind::ShouldHave, false, true},
+        {"shouldn't have", VerbGroupKind::ShouldHave, true, true},
+        {"should not have", VerbGroupKind::ShouldHave, true, true},
+        {"might have", VerbGroupKind::MightHave, false, true},
+        {"may have", VerbGroupKind::MightHave, false, true},
+        {"must have", VerbGroupKind::MustHave, false, true},
+        {"would have", VerbGroupKind::WouldHave, false, true},
+        {"wouldn't have", VerbGroupKind::WouldHave, true, true},
+        {"had better", VerbGroupKind::HadBetter, false, false},
+        {"'d better", VerbGroupKind::HadBetter, false, false},
+        {"am able to", VerbGroupKind::AbleNow, false, false},
+        {"is able to", VerbGroupKind::AbleNow, false, false},
+        {"are able to", VerbGroupKind::AbleNow, false, false},
+        {"isn't able to", VerbGroupKind::AbleNow, true, false},
+        {"was able to", VerbGroupKind::AblePast, false, false},
+        {"were able to", VerbGroupKind::AblePast, false, false},
+        {"wasn't able to", VerbGroupKind::AblePast, true, false},
+        {"weren't able to", VerbGroupKind::AblePast, true, false},
+        {"will be able to", VerbGroupKind::AbleFuture, false, false},
+        {"won't be able to", VerbGroupKind::AbleFuture, true, false},
+    };
+    for (std::size_t a = 1; a + 1 < t.size(); ++a) {
+        for (const Pattern& p : kPatterns) {
+            std::size_t n = 0, pos = 0;
+            bool ok = true;
+            while (pos < p.words.size()) {
+                std::size_t blank = p.words.find(' ', pos);
+                std::string_view word =
+                    p.words.substr(pos, blank == std::string_view::npos ? std::string_view::npos : blank - pos);
+                if (a + n >= t.size() || Lower(t[a + n]) != word) {
+                    ok = false;
+                    break;
+                }
+                ++n;
+                pos = blank == std::string_view::npos ? p.words.size() : blank + 1;
+            }
+            // "I'd better": the contraction holds the subject.
+            if (!ok && p.words.starts_with("'d") && Lower(t[a - 1]).ends_with("'d") && Lower(t[a]) == "better") {
+                ok = true;
+                n = 1;
+            }
+            if (!ok || a + n >= t.size()) continue;
+            std::size_t v = a + n;
+            WordInfo verb = info(t[v]);
+            if (verb.cls != "PP") continue;
+            if (p.participle != verb.past && !(p.participle && !verb.lemma.empty())) continue;
+            std::vector<std::string> subject(t.begin(), t.begin() + static_cast<long>(a));
+            if (Lower(subject.back()).ends_with("'d")) {
+                std::string& last = subject.back();
+                last.resize(last.size() - 2);
+            }
+            if (subject.empty() || subject.back().empty() || HasFiniteVerb(subject, 0, subject.size(), info)) continue;
+            Split s;
+            s.kind = SplitKind::VerbGroup;
+            s.group = p.kind;
+            s.negative = p.negative;
+            s.main = subject;
+            s.main.push_back(p.participle && !verb.lemma.empty() ? verb.lemma : t[v]);
+            s.main.insert(s.main.end(), t.begin() + static_cast<long>(v + 1), t.end());
+            s.participle = s.main[subject.size()];
+            return s;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 bool HasFiniteVerb(const std::vector<std::string>& t, std::size_t from, std::size_t to, const WordInfoFn& info) {
@@ -550,6 +630,7 @@ Split FindSplit(const std::vector<std::string>& t, const WordInfoFn& info) {
     if (Split s = Relative(t, info); s.kind != SplitKind::None) return s;
     if (Split s = Infinitive(t, info); s.kind != SplitKind::None) return s;
     if (Split s = Passive(t, info); s.kind != SplitKind::None) return s;
+    if (Split s = VerbGroup(t, info); s.kind != SplitKind::None) return s;
     return {};
 }
 

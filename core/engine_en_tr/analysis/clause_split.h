@@ -28,7 +28,7 @@ struct WordInfo {
     bool past = false;    // a past form (drank, walked)
     bool ing = false;     // an -ing form (taking, living)
     std::string meaning;  // Turkish meaning, "_" as blanks ("yap", "kötüye kullan")
-    std::string lemma;    // the English base form of a regular verb form ("walk" for "walked")
+    std::string lemma;    // the English base form of a verb form ("walk" for "walked", "do" for "done")
     std::string verbData; // a verb's stem class, tense and complement case letters ("41ll")
 };
 using WordInfoFn = std::function<WordInfo(std::string_view word)>;
@@ -42,7 +42,22 @@ enum class SplitKind {
     Ki,           // "so ... that": "X ki Y"
     Infinitive,   // "to" + verb: "kırmayı denedik", "beklememi söyledi", "almak için"
     Relative,     // a relative clause at the end, made a participle before its noun
-    Passive       // be + past participle: "vuruldu", "polis tarafından", "yapılabilir"
+    Passive,      // be + past participle: "vuruldu", "polis tarafından", "yapılabilir"
+    VerbGroup     // modal and aspect groups: used to, could have, should have, be able to ...
+};
+
+/// The verb groups the clause rules do not know, and what they become.
+enum class VerbGroupKind {
+    UsedTo,      // used to play -> oynardım
+    CouldHave,   // could have done -> yapabilirdim
+    ShouldHave,  // should have told -> söylemeliydin
+    MightHave,   // might have gone -> gitmiş olabilir
+    MustHave,    // must have forgotten -> unutmuş olmalı
+    WouldHave,   // would have helped -> yardım ederdim
+    HadBetter,   // had better go -> gitsen iyi olur
+    AbleNow,     // is able to swim -> yüzebilir
+    AblePast,    // was able to finish -> bitirebildi
+    AbleFuture   // will be able to come -> gelebilecek
 };
 
 /// Tense of a passive verb group.
@@ -89,6 +104,9 @@ struct Split {
     std::vector<std::string> agent;
     std::vector<std::string> adverbs;
     bool question = false;
+    // Verb groups: `main` is the clause with the group replaced by the bare
+    // verb ("I play tennis"), read back for its stem and person.
+    VerbGroupKind group = VerbGroupKind::UsedTo;
 };
 
 /// The first place where `tokens` divide, or kind None.

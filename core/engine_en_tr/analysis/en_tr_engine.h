@@ -132,6 +132,7 @@ private:
     std::string JoinInfinitive(const clauses::Split& split, int depth);
     std::string JoinRelative(const clauses::Split& split, int depth);
     std::string JoinPassive(const clauses::Split& split, int depth);
+    std::string JoinVerbGroup(const clauses::Split& split, int depth);
     std::string SubordinateClause(const std::vector<std::string>& english, subordinate::Form form,
                                   clauses::SubKind kind, int depth);
 

@@ -65,9 +65,14 @@ std::vector<WordFate> EnTrEngine::WordFates(std::string_view english, std::strin
     int phrasalLeft = 0;
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
-        // "as soon as" is a subordinator as a whole (gelir gelmez).
-        if (text::TurkishLowerCase(word) == "soon" && i >= 1 && i + 1 < words.size() &&
-            text::TurkishLowerCase(words[i - 1]) == "as" && text::TurkishLowerCase(words[i + 1]) == "as") {
+        // "as soon as" is a subordinator as a whole (gelir gelmez); "able
+        // to", "used to", "had better" are verb groups that become
+        // suffixes (yüzebilir, oynardım, gitsen iyi olur).
+        const std::string lower = text::TurkishLowerCase(word);
+        const std::string before = i >= 1 ? text::TurkishLowerCase(words[i - 1]) : std::string();
+        const std::string after = i + 1 < words.size() ? text::TurkishLowerCase(words[i + 1]) : std::string();
+        if ((lower == "soon" && before == "as" && after == "as") || ((lower == "able" || lower == "used") && after == "to") ||
+            (lower == "better" && (before == "had" || before.ends_with("'d")))) {
             fates.push_back({word, WordFate::Absorbed, {}});
             continue;
         }
