@@ -166,7 +166,18 @@ std::string EnTrEngine::TranslateClauses(std::string_view segment, int depth) {
     switch (split.kind) {
         case SplitKind::Coordinate: {
             std::string left = whole(split.main);
-            std::string right = Inner(whole(split.sub), split.sub);
+            std::string right = whole(split.sub);
+            if (!split.sharedSubject.empty()) {
+                // The subject is said once: "O eve geldi ve yattı".
+                std::string subject = TranslateSentence(Join(split.sharedSubject));
+                std::string lower = text::TurkishLowerCase(right);
+                std::string lowerSubject = text::TurkishLowerCase(subject);
+                if (!lowerSubject.empty() && lower.starts_with(lowerSubject + " "))
+                    right = right.substr(subject.size() + 1);
+                else if (IsTurkishPronoun(FirstWord(right)) && right.find(' ') != std::string::npos)
+                    right = DropFirstWord(right);
+            }
+            right = Inner(right, split.sub);
             if (split.connector.empty()) return left + ", " + right;
             if (split.connector == "ve") return left + " ve " + right;
             return left + ", " + split.connector + " " + right;

@@ -179,6 +179,23 @@ Split Coordination(const std::vector<std::string>& t, const WordInfoFn& info) {
         s.connector = connector;
         return s;
     }
+    // Two verb phrases of one subject: "He came home and went to bed",
+    // "Tom opened the door and got out of the van".
+    for (std::size_t i = 2; i + 1 < t.size(); ++i) {
+        std::string w = Lower(t[i]);
+        if (w != "and" && w != "but") continue;
+        WordInfo next = info(t[i + 1]);
+        if (next.cls != "PP" || !next.past) continue;
+        // The subject: the words before the first verb of the sentence.
+        std::size_t verb = 0;
+        while (verb < i && !(info(t[verb]).cls == "PP" || IsFiniteClass(info(t[verb])))) ++verb;
+        if (verb == 0 || verb >= i || !info(t[verb]).past || !HasFiniteVerb(t, 0, i, info)) continue;
+        Split s = Make(SplitKind::Coordinate, t, 0, i, i + 1, t.size());
+        s.connector = w == "and" ? "ve" : "ama";
+        s.sharedSubject.assign(t.begin(), t.begin() + static_cast<long>(verb));
+        s.sub.insert(s.sub.begin(), s.sharedSubject.begin(), s.sharedSubject.end());
+        return s;
+    }
     // Two clauses joined by a comma alone: "It was late, we went home."
     for (std::size_t i = 1; i + 1 < t.size(); ++i) {
         if (!IsComma(t[i])) continue;

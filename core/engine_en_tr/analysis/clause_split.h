@@ -107,6 +107,10 @@ struct Split {
     // Verb groups: `main` is the clause with the group replaced by the bare
     // verb ("I play tennis"), read back for its stem and person.
     VerbGroupKind group = VerbGroupKind::UsedTo;
+    // Coordinated verb phrases sharing one subject ("He came home and went
+    // to bed"): the subject's words, put in front of the right part for its
+    // translation and left out of the Turkish again.
+    std::vector<std::string> sharedSubject;
 };
 
 /// The first place where `tokens` divide, or kind None.

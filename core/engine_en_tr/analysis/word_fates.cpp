@@ -126,6 +126,11 @@ std::vector<WordFate> EnTrEngine::WordFates(std::string_view english, std::strin
                     std::string p = text::TurkishLowerCase(part);
                     if (p.empty()) continue;
                     std::string hit = findStem(std::string_view(p).substr(0, StemLength(p)), p.size() <= 1);
+                    // A high vowel before the last consonant may drop: nehir
+                    // -> nehri, şehir -> şehre, ağız -> ağzı.
+                    const std::string_view high = "\xFDiu\xFC";
+                    if (hit.empty() && p.size() >= 4 && high.find(p[p.size() - 2]) != std::string_view::npos)
+                        hit = findStem(p.substr(0, p.size() - 2) + p.back(), false);
                     if (!hit.empty()) {
                         fate.kind = WordFate::Translated;
                         fate.where = hit;
