@@ -122,7 +122,10 @@ WordInfo EnTrEngine::EnglishWordInfo(std::string_view word) const {
             info = WordInfo{};
             return false;
         }
-        if (info.cls == "FF") return true;  // a plural noun: books, boxes, cities
+        if (info.cls == "FF") {  // a plural noun: books, boxes, cities
+            info.lemma = base;
+            return true;
+        }
         info.past = past;
         info.ing = ing;
         if (ing) info.cls = "PI";
@@ -205,6 +208,7 @@ std::string EnTrEngine::TranslateClauses(std::string_view segment, int depth) {
         case SplitKind::Relative: return JoinRelative(split, depth);
         case SplitKind::Passive: return JoinPassive(split, depth);
         case SplitKind::VerbGroup: return JoinVerbGroup(split, depth);
+        case SplitKind::Possession: return JoinPossession(split, depth);
         case SplitKind::None: break;
     }
     return TranslateSentence(segment);
@@ -512,6 +516,70 @@ std::string EnTrEngine::JoinVerbGroup(const Split& split, int depth) {
         }
     }
     return p.before.empty() ? form : p.before + " " + form;
+}
+
+std::string EnTrEngine::JoinPossession(const Split& split, int depth) {
+    // The thing owned is translated with the owner's possessive determiner
+    // ("my friends" -> "arkadaşlarım"); after a Turkish quantifier the noun
+    // stays singular ("çok arkadaşım").
+    std::vector<std::string> owned = split.sub;
+    if (!split.connector.empty()) {
+        WordInfo head = EnglishWordInfo(owned.back());
+        if (head.cls == "FF" && !head.lemma.empty()) owned.back() = head.lemma;
+    }
+    std::string ownerWord = AsciiLower(split.main[0]);
+    std::string determiner = "his";
+    std::string owner;
+    if (split.main.size() == 1 && EnglishWordInfo(split.main[0]).cls == "AA") {
+        if (ownerWord == "i") determiner = "my";
+        else if (ownerWord == "we") determiner = "our";
+        else if (ownerWord == "you") determiner = "your";
+    } else {
+        // A named or nominal owner is in the genitive: "Tom'un", "ülkelerin".
+        owner = TranslateClauses(Join(split.main), depth + 1);
+        std::string ending = NounEnding("a", owner);
+        if (ending.size() > 1) {
+            std::string suffix(text::TrimLeft(std::string_view(ending).substr(1)));
+            const char c = owner.empty() ? 'a' : owner[0];
+            if ((c >= 'A' && c <= 'Z') || c == '*') {
+                if (!suffix.empty() && suffix[0] != '\'') suffix = "'" + suffix;
+            }
+            owner += suffix;
+        }
+    }
+    // Modifiers keep their plain meaning before the possessed head noun:
+    // "a beautiful voice" -> "güzel sesi".
+    std::string thing;
+    for (std::size_t i = 0; i + 1 < owned.size(); ++i) {
+        WordInfo m = EnglishWordInfo(owned[i]);
+        std::string word = m.meaning.empty() || m.meaning == "*" ? owned[i] : m.meaning.substr(0, m.meaning.find_first_of(",/"));
+        thing += (thing.empty() ? "" : " ") + word;
+    }
+    std::vector<std::string> head = {determiner, owned.back()};
+    std::string possessed = Inner(TranslateSentence(Join(head)), head);
+    if (IsTurkishPronoun(FirstWord(possessed)) && possessed.find(' ') != std::string::npos)
+        possessed = DropFirstWord(possessed);  // "onun sesi" -> "sesi"
+    thing += (thing.empty() ? "" : " ") + possessed;
+
+    std::string out = owner;
+    auto add = [&](const std::string& piece) {
+        if (piece.empty()) return;
+        out += out.empty() ? piece : " " + piece;
+    };
+    if (!split.agent.empty()) add(Inner(TranslateClauses(Join(split.agent), depth + 1), split.agent));
+    for (const std::string& adverb : split.adverbs) {
+        WordInfo a = EnglishWordInfo(adverb);
+        add(AsciiLower(adverb) == "never" ? std::string("hi\xE7") : a.meaning.substr(0, a.meaning.find_first_of(",/")));
+    }
+    add(split.connector);
+    add(thing);
+    using clauses::PassiveTense;
+    switch (split.tense) {
+        case PassiveTense::Past: add(split.negative ? "yoktu" : "vard\xFD"); break;
+        case PassiveTense::Future: add(split.negative ? "olmayacak" : "olacak"); break;
+        default: add(split.negative ? "yok" : "var");
+    }
+    return out;
 }
 
 std::string EnTrEngine::SubordinateClause(const std::vector<std::string>& english, Form form, SubKind kind,

@@ -619,6 +619,98 @@ Split VerbGroup(const std::vector<std::string>& t, const WordInfoFn& info) {
     return {};
 }
 
+// "I have a lot of friends in Germany", "I never have time", "She had a
+// beautiful voice": the owner's possessive on the thing owned, var/yok at
+// the end. Plain "Tom has a car" is left to the clause rules, which know it.
+Split Possession(const std::vector<std::string>& t, const WordInfoFn& info) {
+    for (std::size_t h = 1; h + 1 < t.size(); ++h) {
+        std::string w = Lower(t[h]);
+        if (w != "have" && w != "has" && w != "had") continue;
+        Split s;
+        s.kind = SplitKind::Possession;
+        s.tense = w == "had" ? PassiveTense::Past : PassiveTense::Present;
+        std::size_t subjectEnd = h;
+        // Auxiliaries and adverbs between the owner and "have".
+        while (subjectEnd > 0) {
+            std::string x = Lower(t[subjectEnd - 1]);
+            if (x == "don't" || x == "doesn't" || x == "not") {
+                s.negative = true;
+            } else if (x == "didn't") {
+                s.negative = true;
+                s.tense = PassiveTense::Past;
+            } else if (x == "will") {
+                s.tense = PassiveTense::Future;
+            } else if (x == "won't") {
+                s.tense = PassiveTense::Future;
+                s.negative = true;
+            } else if (x == "never") {
+                s.negative = true;
+                s.adverbs.push_back(t[subjectEnd - 1]);
+            } else if (info(t[subjectEnd - 1]).cls == "U8") {
+                s.adverbs.push_back(t[subjectEnd - 1]);
+            } else if (x == "do" || x == "does" || x == "did") {
+                if (x == "did") s.tense = PassiveTense::Past;
+            } else {
+                break;
+            }
+            --subjectEnd;
+        }
+        if (subjectEnd == 0 || HasFiniteVerb(t, 0, subjectEnd, info)) return {};
+        WordInfo owner = info(t[0]);
+        if (IsFiniteClass(owner) || owner.cls == "QW") return {};  // a question
+        std::size_t k = h + 1;
+        std::string next = Lower(t[k]);
+        if (next == "to" || next == "been" || next == "got" || info(t[k]).past) return {};
+        if (next == "no") {
+            s.negative = true;
+            ++k;
+        }
+        // Quantifiers become a Turkish word before the owned noun.
+        static constexpr std::pair<std::string_view, std::string_view> kQuantifiers[] = {
+            {"a lot of", "\xE7ok"}, {"lots of", "\xE7ok"}, {"plenty of", "\xE7ok"}, {"many", "\xE7ok"},
+            {"much", "\xE7ok"},     {"a few", "birka\xE7"}, {"a little", "biraz"},   {"few", "az"},
+            {"little", "az"},        {"some", ""},            {"any", ""},             {"a", ""},
+            {"an", ""},              {"the", ""},             {"enough", "yeterli"},   {"more", "daha \xE7ok"}};
+        bool quantified = false;
+        for (auto [english, turkish] : kQuantifiers) {
+            std::size_t n = 0, pos = 0;
+            bool ok = true;
+            while (pos < english.size()) {
+                std::size_t blank = english.find(' ', pos);
+                std::string_view word = english.substr(pos, blank == std::string_view::npos ? std::string_view::npos : blank - pos);
+                if (k + n >= t.size() || Lower(t[k + n]) != word) {
+                    ok = false;
+                    break;
+                }
+                ++n;
+                pos = blank == std::string_view::npos ? english.size() : blank + 1;
+            }
+            if (!ok) continue;
+            s.connector = std::string(turkish);
+            quantified = !turkish.empty();
+            k += n;
+            break;
+        }
+        std::size_t end = k;
+        while (end < t.size()) {
+            WordInfo x = info(t[end]);
+            if (x.cls == "VV" || x.cls == "FF" || x.cls == "XX" || (x.cls.empty() && !IsComma(t[end]))) {
+                ++end;
+                continue;
+            }
+            break;
+        }
+        if (end == k) return {};
+        s.main.assign(t.begin(), t.begin() + static_cast<long>(subjectEnd));
+        s.sub.assign(t.begin() + static_cast<long>(k), t.begin() + static_cast<long>(end));
+        s.agent.assign(t.begin() + static_cast<long>(end), t.end());
+        const bool plain = s.agent.empty() && !quantified && s.adverbs.empty() && s.tense == PassiveTense::Present;
+        if (plain) return {};
+        return s;
+    }
+    return {};
+}
+
 }  // namespace
 
 bool HasFiniteVerb(const std::vector<std::string>& t, std::size_t from, std::size_t to, const WordInfoFn& info) {
@@ -648,6 +740,7 @@ Split FindSplit(const std::vector<std::string>& t, const WordInfoFn& info) {
     if (Split s = Infinitive(t, info); s.kind != SplitKind::None) return s;
     if (Split s = Passive(t, info); s.kind != SplitKind::None) return s;
     if (Split s = VerbGroup(t, info); s.kind != SplitKind::None) return s;
+    if (Split s = Possession(t, info); s.kind != SplitKind::None) return s;
     return {};
 }
 

@@ -43,7 +43,8 @@ enum class SplitKind {
     Infinitive,   // "to" + verb: "kırmayı denedik", "beklememi söyledi", "almak için"
     Relative,     // a relative clause at the end, made a participle before its noun
     Passive,      // be + past participle: "vuruldu", "polis tarafından", "yapılabilir"
-    VerbGroup     // modal and aspect groups: used to, could have, should have, be able to ...
+    VerbGroup,    // modal and aspect groups: used to, could have, should have, be able to ...
+    Possession    // have + object: "Almanya'da çok arkadaşım var", "hiç zamanım yok"
 };
 
 /// The verb groups the clause rules do not know, and what they become.
@@ -111,6 +112,10 @@ struct Split {
     // to bed"): the subject's words, put in front of the right part for its
     // translation and left out of the Turkish again.
     std::vector<std::string> sharedSubject;
+    // Possession: `main` is the owner, `sub` the thing owned (without its
+    // article and quantifier), `agent` the rest of the clause; `connector`
+    // the Turkish quantifier ("çok", "birkaç"); tense Past, Present or
+    // Future.
 };
 
 /// The first place where `tokens` divide, or kind None.

@@ -133,6 +133,7 @@ private:
     std::string JoinRelative(const clauses::Split& split, int depth);
     std::string JoinPassive(const clauses::Split& split, int depth);
     std::string JoinVerbGroup(const clauses::Split& split, int depth);
+    std::string JoinPossession(const clauses::Split& split, int depth);
     std::string SubordinateClause(const std::vector<std::string>& english, subordinate::Form form,
                                   clauses::SubKind kind, int depth);
 
