@@ -69,6 +69,9 @@ std::string Inner(std::string turkish, const std::vector<std::string>& english) 
     return turkish;
 }
 
+std::vector<std::string> WordsOf(std::string_view s);
+std::size_t FindStem(const std::vector<std::string>& words, std::string_view stem);
+
 Person PersonOf(std::string_view first) {
     std::string w = AsciiLower(first);
     if (w == "i" || w.starts_with("i'")) return Person::First;
@@ -198,11 +201,24 @@ std::string EnTrEngine::TranslateClauses(std::string_view segment, int depth) {
             std::string sub = SubordinateClause(split.sub, split.form, SubKind::Finite, depth);
             if (!split.connector.empty()) sub = split.connector + " " + Inner(sub, split.sub);
             std::string main = whole(split.main);
-            std::size_t blank = main.rfind(' ');
-            // The object clause goes right before the main verb:
-            // "Öğretmen [akıllı bir çocuk olduğumu] söyledi".
-            if (blank == std::string::npos) return sub + " " + Inner(main, split.main);
-            return main.substr(0, blank) + " " + Inner(sub, split.sub) + main.substr(blank);
+            std::vector<std::string> words = WordsOf(main);
+            if (words.size() < 2) return sub + " " + Inner(main, split.main);
+            // The object clause goes right before the main verb, in front of
+            // the whole of a compound verb: "Öğretmen [akıllı bir çocuk
+            // olduğumu] söyledi", "[...] merak etti".
+            std::size_t at = words.size() - 1;
+            for (auto it = split.main.rbegin(); it != split.main.rend(); ++it) {
+                WordInfo v = EnglishWordInfo(*it);
+                if (v.cls != "PP" && v.cls != "PI") continue;
+                std::string first = v.meaning.substr(0, v.meaning.find(' '));
+                std::size_t found = FindStem(words, first);
+                if (found != std::string::npos && found + 2 >= words.size()) at = found;
+                break;
+            }
+            words.insert(words.begin() + static_cast<long>(at), Inner(sub, split.sub));
+            std::string out;
+            for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+            return out;
         }
         case SplitKind::Infinitive: return JoinInfinitive(split, depth);
         case SplitKind::Relative: return JoinRelative(split, depth);
@@ -308,6 +324,19 @@ std::string EnTrEngine::JoinInfinitive(const Split& split, int depth) {
     std::string phrase;
     for (const std::string& w : inf) phrase += (phrase.empty() ? "" : " ") + w;
 
+    if (!split.objectWords.empty()) {
+        // The noun object is the infinitive's subject, in the genitive:
+        // "Tom'un başarmasını (beklemiyordum)".
+        std::string object = TranslateClauses(Join(split.objectWords), depth + 1);
+        std::string ending = NounEnding("a", object);
+        if (ending.size() > 1) {
+            std::string suffix(text::TrimLeft(std::string_view(ending).substr(1)));
+            const char c = object.empty() ? 'a' : object[0];
+            if (((c >= 'A' && c <= 'Z') || c == '*') && !suffix.empty() && suffix[0] != '\'') suffix = "'" + suffix;
+            object += suffix;
+        }
+        phrase = Inner(object, split.objectWords) + " " + phrase;
+    }
     std::vector<std::string> mainEnglish = split.main;
     if (!keepObject && !split.object.empty()) {
         auto it = std::find_if(mainEnglish.rbegin(), mainEnglish.rend(),

@@ -263,8 +263,9 @@ Split ComplementClause(const std::vector<std::string>& t, const WordInfoFn& info
         std::string verb = Lower(t[i]);
         if (!InList(verb, std::begin(kSayVerbs), std::end(kSayVerbs))) continue;
         std::size_t c = i + 1;
-        // "told me (that)", "asked him where".
+        // "told me (that)", "asked him where", "realized later that".
         if (c < t.size() && info(t[c]).cls == "AO") ++c;
+        if (c + 1 < t.size() && info(t[c]).cls == "U8" && Lower(t[c + 1]) == "that") ++c;
         if (c >= t.size()) break;
         std::string next = Lower(t[c]);
         Split s;
@@ -284,7 +285,8 @@ Split ComplementClause(const std::vector<std::string>& t, const WordInfoFn& info
                    !IsComma(t[c + 1])) {
             // "how" + adjective ("how old he is") is left to the clause
             // rules.
-            if (next == "how" || next == "which") continue;
+            if ((next == "how" || next == "which") && !(StartsClause(t, c + 1, info) && info(t[c + 1]).cls != "VV"))
+                continue;
             s = Make(SplitKind::Complement, t, 0, c, c + 1, t.size());
             for (const WhWord& w : kWhWords)
                 if (w.english == next) s.connector = w.turkish;
@@ -352,6 +354,27 @@ Split Infinitive(const std::vector<std::string>& t, const WordInfoFn& info) {
         if (gov.cls == "PP" || gov.cls == "PI") {
             s.governor = t[g];
             return s;
+        }
+        // "expect Tom to succeed", "asked the boy to wait": a noun object
+        // is the infinitive's subject.
+        static constexpr std::string_view kObjectVerbs[] = {
+            "want", "wants", "wanted", "expect", "expects", "expected", "ask", "asks", "asked", "tell",
+            "tells", "told", "allow", "allows", "allowed", "help", "helps", "helped", "need", "needs",
+            "needed", "like", "would", "force", "forced", "encourage", "encouraged", "advise", "advised"};
+        if (gov.cls != "VV" && gov.cls != "U8") {
+            std::size_t vi = g;
+            while (vi > 0 && (info(t[vi]).cls == "FF" || info(t[vi]).cls.empty() || IsDeterminer(info(t[vi])) ||
+                              info(t[vi]).cls == "VV") && !IsComma(t[vi]) && g - vi < 4)
+                --vi;
+            if (vi < g && InList(Lower(t[vi]), std::begin(kObjectVerbs), std::end(kObjectVerbs)) &&
+                (info(t[vi]).cls == "PP" || info(t[vi]).cls == "PW")) {
+                s.governor = t[vi];
+                s.object = "it";
+                s.objectWords.assign(t.begin() + static_cast<long>(vi + 1), t.begin() + static_cast<long>(g + 1));
+                s.main.assign(t.begin(), t.begin() + static_cast<long>(vi + 1));
+                if (end < t.size()) s.main.insert(s.main.end(), t.begin() + static_cast<long>(end), t.end());
+                return s;
+            }
         }
         if (Lower(t[0]) == "it" && i >= 3 && (gov.cls == "VV" || gov.cls == "FF" || IsNounLike(gov))) {
             bool be = false;

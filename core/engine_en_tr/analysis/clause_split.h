@@ -90,6 +90,7 @@ struct Split {
     InfinitiveRole role = InfinitiveRole::Complement;
     std::string governor;
     std::string object;
+    std::vector<std::string> objectWords;  // a noun object: "expect Tom to succeed"
     bool negative = false;  // "not to hear"
     // Relative clauses: the clause has no subject of its own ("who caused
     // the accident": subject participle "-(y)An"), or one ("that I know":

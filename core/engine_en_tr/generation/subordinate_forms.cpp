@@ -448,6 +448,19 @@ Predicate ReadPredicate(std::string_view clause, const std::vector<std::string>&
             p.finiteBase = w;
             return p;
         }
+    // A negative nominal: "Tom değil", "hasta değildi", "öğretmen değilim".
+    if (w.starts_with("de\xF0il") && !p.before.empty()) {
+        std::string rest = w.substr(5);
+        if (rest.starts_with("d") || rest.starts_with("t")) p.pastCopula = true;
+        if (rest.ends_with("m")) p.person = Person::First;
+        std::size_t cut = p.before.rfind(' ');
+        p.stem = cut == std::string::npos ? p.before : p.before.substr(cut + 1);
+        p.before = cut == std::string::npos ? std::string() : p.before.substr(0, cut);
+        p.negative = true;
+        p.tense = Tense::Nominal;
+        p.finiteBase = p.stem + " de\xF0il";
+        return p;
+    }
     if (copular) {
         if (!ReadPast(w, true, lastStems, p)) ReadNominal(w, p);
         return p;

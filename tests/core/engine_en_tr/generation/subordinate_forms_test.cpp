@@ -61,6 +61,8 @@ TEST(SubordinateForms, NominalAndExistentialPredicatesGoThroughOl) {
         {"bir sorun var", {}, false, Person::Third, Form::Because, "bir sorun olduğu için"},
         {"zaman yok", {}, false, Person::Third, Form::If, "zaman yoksa"},
         {"param yoktu", {}, false, Person::Third, Form::When, "param olmadığında"},
+        {"o kişi Tom değil", {}, true, Person::Third, Form::Object, "o kişi Tom olmadığını"},
+        {"hasta değildim", {}, true, Person::First, Form::Because, "hasta olmadığım için"},
     };
     for (const Case& c : cases) EXPECT_EQ(Written(c), c.expected) << c.clause;
 }
