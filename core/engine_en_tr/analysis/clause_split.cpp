@@ -678,12 +678,21 @@ Split Possession(const std::vector<std::string>& t, const WordInfoFn& info) {
             }
             --subjectEnd;
         }
-        if (subjectEnd == 0 || HasFiniteVerb(t, 0, subjectEnd, info)) return {};
-        WordInfo owner = info(t[0]);
-        if (IsFiniteClass(owner) || owner.cls == "QW") return {};  // a question
+        // "I've never had", "He'd had": the perfect of possession, said in
+        // the past (hiç sorunum yoktu).
+        std::vector<std::string> owner_words(t.begin(), t.begin() + static_cast<long>(subjectEnd));
+        if (w == "had" && !owner_words.empty()) {
+            std::string& last = owner_words.back();
+            std::string x = Lower(last);
+            if (x.ends_with("'ve") || x.ends_with("'d") || x.ends_with("'s")) last.resize(last.rfind('\''));
+            else if (x == "have" || x == "has") owner_words.pop_back();
+        }
+        if (owner_words.empty() || HasFiniteVerb(owner_words, 0, owner_words.size(), info)) continue;
+        WordInfo owner = info(owner_words[0]);
+        if (IsFiniteClass(owner) || owner.cls == "QW") continue;  // a question
         std::size_t k = h + 1;
         std::string next = Lower(t[k]);
-        if (next == "to" || next == "been" || next == "got" || info(t[k]).past) return {};
+        if (next == "to" || next == "been" || next == "got" || info(t[k]).past) continue;
         if (next == "no") {
             s.negative = true;
             ++k;
@@ -723,12 +732,12 @@ Split Possession(const std::vector<std::string>& t, const WordInfoFn& info) {
             }
             break;
         }
-        if (end == k) return {};
-        s.main.assign(t.begin(), t.begin() + static_cast<long>(subjectEnd));
+        if (end == k) continue;
+        s.main = owner_words;
         s.sub.assign(t.begin() + static_cast<long>(k), t.begin() + static_cast<long>(end));
         s.agent.assign(t.begin() + static_cast<long>(end), t.end());
         const bool plain = s.agent.empty() && !quantified && s.adverbs.empty() && s.tense == PassiveTense::Present;
-        if (plain) return {};
+        if (plain) continue;
         return s;
     }
     return {};
