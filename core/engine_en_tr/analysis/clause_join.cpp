@@ -426,6 +426,18 @@ std::string_view ShortPersonOf(Person p) {
     }
 }
 
+// Person endings of a nominal predicate: gitmeliyim, değilsin, değiliz.
+std::string_view CopulaPersonOf(Person p) {
+    switch (p) {
+        case Person::First: return "YIm";
+        case Person::Second: return "sIn";
+        case Person::FirstPlural: return "YIz";
+        case Person::SecondPlural: return "sInIz";
+        case Person::ThirdPlural: return "lAr";
+        default: return "";
+    }
+}
+
 std::string_view PresentPersonOf(Person p) {
     switch (p) {
         case Person::First: return "Im";
@@ -502,6 +514,21 @@ std::string EnTrEngine::JoinVerbGroup(const Split& split, int depth) {
     const std::string plain = Join(split.main);
     std::string turkish = TranslateClauses(plain, depth + 1);
     WordInfo verb = EnglishWordInfo(split.participle);
+    {
+        // Words the clause rules left after the verb go before it, so that
+        // the verb ends the clause: "bekliyorsunuz sonuçlar için" ->
+        // "sonuçlar için bekliyorsunuz".
+        std::vector<std::string> words = WordsOf(turkish);
+        std::string last = verb.meaning.substr(verb.meaning.rfind(' ') == std::string::npos ? 0 : verb.meaning.rfind(' ') + 1);
+        std::size_t k = FindStem(words, last);
+        if (k != std::string::npos && k + 1 < words.size()) {
+            std::string moved = words[k];
+            words.erase(words.begin() + static_cast<long>(k));
+            words.push_back(moved);
+            turkish.clear();
+            for (const std::string& w : words) turkish += (turkish.empty() ? "" : " ") + w;
+        }
+    }
     subordinate::Predicate p =
         subordinate::ReadPredicate(turkish, {verb.meaning}, false, PersonOf(split.main[0]));
     if (p.tense == subordinate::Tense::Nominal || p.tense == subordinate::Tense::Existence || p.periphrastic ||
@@ -541,6 +568,25 @@ std::string EnTrEngine::JoinVerbGroup(const Split& split, int depth) {
             std::string_view ending = PresentPersonOf(p.person);
             if (!ending.empty() && ending[0] == 'I') form.back() = '\xF0';
             form = Attach(form, ending);
+            break;
+        }
+        case VerbGroupKind::HaveTo:
+            form = Attach(Attach(stem, "mAlI"), CopulaPersonOf(p.person));
+            break;
+        case VerbGroupKind::HadTo:
+            form = Attach(stem, "mAk") + " " + Attach(Attach("zorunda", "YDI"), PastPersonOf(p.person));
+            break;
+        case VerbGroupKind::NeedNotNow:
+            form = Attach(stem, "mAk") + " zorunda " + Attach("de\xF0il", CopulaPersonOf(p.person));
+            break;
+        case VerbGroupKind::NeedNotPast:
+            form = Attach(stem, "mAk") + " zorunda " + Attach(Attach("de\xF0il", "DI"), PastPersonOf(p.person));
+            break;
+        case VerbGroupKind::WillHaveTo: {
+            std::string kal = Attach("kal", "YAcAk");
+            std::string_view ending = PresentPersonOf(p.person);
+            if (!ending.empty() && ending[0] == 'I') kal.back() = '\xF0';
+            form = Attach(stem, "mAk") + " zorunda " + Attach(kal, ending);
             break;
         }
     }

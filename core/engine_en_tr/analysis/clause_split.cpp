@@ -596,6 +596,17 @@ Split VerbGroup(const std::vector<std::string>& t, const WordInfoFn& info) {
         {"weren't able to", VerbGroupKind::AblePast, true, false},
         {"will be able to", VerbGroupKind::AbleFuture, false, false},
         {"won't be able to", VerbGroupKind::AbleFuture, true, false},
+        {"didn't have to", VerbGroupKind::NeedNotPast, false, false},
+        {"did not have to", VerbGroupKind::NeedNotPast, false, false},
+        {"don't have to", VerbGroupKind::NeedNotNow, false, false},
+        {"doesn't have to", VerbGroupKind::NeedNotNow, false, false},
+        {"do not have to", VerbGroupKind::NeedNotNow, false, false},
+        {"does not have to", VerbGroupKind::NeedNotNow, false, false},
+        {"will have to", VerbGroupKind::WillHaveTo, false, false},
+        {"'ll have to", VerbGroupKind::WillHaveTo, false, false},
+        {"have to", VerbGroupKind::HaveTo, false, false},
+        {"has to", VerbGroupKind::HaveTo, false, false},
+        {"had to", VerbGroupKind::HadTo, false, false},
     };
     for (std::size_t a = 1; a + 1 < t.size(); ++a) {
         for (const Pattern& p : kPatterns) {
@@ -612,20 +623,34 @@ Split VerbGroup(const std::vector<std::string>& t, const WordInfoFn& info) {
                 ++n;
                 pos = blank == std::string_view::npos ? p.words.size() : blank + 1;
             }
-            // "I'd better": the contraction holds the subject.
-            if (!ok && p.words.starts_with("'d") && Lower(t[a - 1]).ends_with("'d") && Lower(t[a]) == "better") {
-                ok = true;
-                n = 1;
+            // "I'd better", "You'll have to": the contraction holds the
+            // subject.
+            if (!ok && p.words.starts_with("'") && a >= 1) {
+                std::string_view tail = p.words.substr(0, p.words.find(' '));
+                std::string_view rest = p.words.substr(p.words.find(' ') + 1);
+                std::string joined;
+                for (std::size_t m = a; m < t.size() && m < a + 3; ++m) {
+                    joined += (joined.empty() ? "" : " ") + Lower(t[m]);
+                    if (joined == rest) {
+                        if (Lower(t[a - 1]).ends_with(tail)) {
+                            ok = true;
+                            n = m - a + 1;
+                        }
+                        break;
+                    }
+                }
             }
             if (!ok || a + n >= t.size()) continue;
             std::size_t v = a + n;
             WordInfo verb = info(t[v]);
+            // "have to do that": do and have are verbs here too.
+            if ((verb.cls == "PD" || verb.cls == "PH") && !verb.past) verb.cls = "PP";
             if (verb.cls != "PP") continue;
             if (p.participle != verb.past && !(p.participle && !verb.lemma.empty())) continue;
             std::vector<std::string> subject(t.begin(), t.begin() + static_cast<long>(a));
-            if (Lower(subject.back()).ends_with("'d")) {
+            if (Lower(subject.back()).ends_with("'d") || Lower(subject.back()).ends_with("'ll")) {
                 std::string& last = subject.back();
-                last.resize(last.size() - 2);
+                last.resize(last.rfind('\''));
             }
             if (subject.empty() || subject.back().empty() || HasFiniteVerb(subject, 0, subject.size(), info)) continue;
             Split s;

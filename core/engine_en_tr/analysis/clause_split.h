@@ -58,7 +58,12 @@ enum class VerbGroupKind {
     HadBetter,   // had better go -> gitsen iyi olur
     AbleNow,     // is able to swim -> yüzebilir
     AblePast,    // was able to finish -> bitirebildi
-    AbleFuture   // will be able to come -> gelebilecek
+    AbleFuture,  // will be able to come -> gelebilecek
+    HaveTo,      // have to go -> gitmeliyim
+    HadTo,       // had to walk -> yürümek zorundaydık
+    NeedNotNow,  // don't have to wait -> beklemek zorunda değilim
+    NeedNotPast, // didn't have to wait -> beklemek zorunda değildi
+    WillHaveTo   // will have to wait -> beklemek zorunda kalacaksın
 };
 
 /// Tense of a passive verb group.
