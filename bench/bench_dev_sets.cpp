@@ -5,6 +5,9 @@
 // beside the source tree; a benchmark without its file is skipped.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +79,72 @@ void BM_DevSetEnToTr(benchmark::State& state) {
         static_cast<double>(state.iterations() * sentences.size()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DevSetEnToTr)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+std::size_t WordCount(const std::vector<std::string>& sentences) {
+    std::size_t words = 0;
+    for (const auto& s : sentences) {
+        bool inWord = false;
+        for (char c : s) {
+            const bool blank = c == ' ' || c == '\t';
+            if (!blank && !inWord) ++words;
+            inWord = !blank;
+        }
+    }
+    return words;
+}
+
+// The long sentences (7-30 words): English words per CPU second.
+void BM_LongSetEnToTr(benchmark::State& state) {
+    static const std::vector<std::string> sentences = Sentences("tatoeba-long-en-tr.dev.tsv", 0);
+    if (sentences.empty() || Store().EnTrKeys.empty()) {
+        state.SkipWithError("no long English-Turkish dev set or dictionary");
+        return;
+    }
+    QuietMessages messages;
+    auto full = en_tr::MakeFullEnTrEngine(Store(), &messages);
+    for (auto _ : state)
+        for (const auto& s : sentences) benchmark::DoNotOptimize(full->Engine().TranslateEnToTr(s));
+    state.counters["words_per_s"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * WordCount(sentences)), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LongSetEnToTr)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The speed yardstick: Apertium's English-Spanish pair (the nearest
+// rule-based translator in Debian) over the same English sentences, as a
+// child process; its words per CPU second (user + system of the child).
+void BM_ApertiumLongSet(benchmark::State& state) {
+    static const std::vector<std::string> sentences = Sentences("tatoeba-long-en-tr.dev.tsv", 0);
+    if (sentences.empty() || std::system("command -v apertium >/dev/null 2>&1") != 0) {
+        state.SkipWithError("apertium (apertium-eng-spa) is not installed");
+        return;
+    }
+    const fs::path input = fs::temp_directory_path() / "zelmor_bench_long_en.txt";
+    {
+        std::ofstream out(input);
+        for (const auto& s : sentences) out << text::Cp1254ToUtf8(s) << "\n";
+    }
+    const std::string command = "apertium eng-spa < '" + input.string() + "' > /dev/null";
+    double cpu = 0;
+    for (auto _ : state) {
+        rusage before{}, after{};
+        getrusage(RUSAGE_CHILDREN, &before);
+        if (std::system(command.c_str()) != 0) {
+            state.SkipWithError("apertium eng-spa failed");
+            break;
+        }
+        getrusage(RUSAGE_CHILDREN, &after);
+        auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+        const double used = seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) -
+                            seconds(before.ru_stime);
+        cpu += used;
+        state.SetIterationTime(used);
+    }
+    fs::remove(input);
+    if (cpu > 0)
+        state.counters["words_per_cpu_s"] =
+            static_cast<double>(state.iterations() * WordCount(sentences)) / cpu;
+}
+BENCHMARK(BM_ApertiumLongSet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_DevSetTrToEn(benchmark::State& state) {
     static const std::vector<std::string> sentences = Sentences("tatoeba-tr-en.dev.tsv", 0);

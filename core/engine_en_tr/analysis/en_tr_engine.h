@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/engine_en_tr/analysis/clause_split.h"
 #include "core/engine_en_tr/analysis/engine_state.h"
 #include "core/store/dictionary_store.h"
 
@@ -25,6 +26,19 @@ struct TokenScan {
     std::string separator;
     bool sentenceEnd = false;
     bool paragraphEnd = false;
+};
+
+/// Where one English word of a sentence went in its translation.
+struct WordFate {
+    enum Kind {
+        Translated,    // its Turkish meaning is in the output (`where` is the Turkish word)
+        Absorbed,      // a function word: article, auxiliary, pronoun, case preposition
+        Untranslated,  // unknown to the dictionary and carried over as written
+        Dropped        // a content word that left no trace
+    };
+    std::string word;
+    Kind kind = Dropped;
+    std::string where;
 };
 
 class EnTrEngine final : public EnTrServices {
@@ -41,6 +55,20 @@ public:
     // ---- Entry, segmentation and output assembly ----
     std::string TranslateEnToTr(std::string_view text);
     std::string TranslateSentence(std::string_view segment);
+    /// Translates a sentence segment that may hold several clauses: the
+    /// clause segmentation divides it, each part is translated (and divided
+    /// again) and the Turkish parts are joined (clause_join.cpp). A segment
+    /// that does not divide goes to TranslateSentence whole.
+    std::string TranslateClauses(std::string_view segment, int depth = 0);
+    /// What the dictionary says of one English word for the clause
+    /// segmentation (class, past or -ing form, Turkish meaning).
+    clauses::WordInfo EnglishWordInfo(std::string_view word) const;
+    /// For each English word of `english`, where it went in `turkish`
+    /// (word_fates.cpp).
+    std::vector<WordFate> WordFates(std::string_view english, std::string_view turkish) const;
+    /// Puts the content words that `turkish` lost back into it: a modifier
+    /// before the word it modified, anything else before the predicate.
+    std::string RestoreDropped(std::string_view segment, std::string turkish);
     /// Cuts `text` into segments (sentences, separators, "e-o-p", the
     /// long-sentence message) as TranslateEnToTr does.
     std::vector<std::string> Segment(std::string_view text);
@@ -101,6 +129,13 @@ private:
     WordRecord* TemplateWordRecord(bool turkish_order, int digit);
     void ApplyTemplateEnding(bool turkish_order, char letter, std::string& out);
     void TraceLine(std::vector<std::string>& log, std::string line);
+    std::string JoinInfinitive(const clauses::Split& split, int depth);
+    std::string JoinRelative(const clauses::Split& split, int depth);
+    std::string JoinPassive(const clauses::Split& split, int depth);
+    std::string JoinVerbGroup(const clauses::Split& split, int depth);
+    std::string JoinPossession(const clauses::Split& split, int depth);
+    std::string SubordinateClause(const std::vector<std::string>& english, subordinate::Form form,
+                                  clauses::SubKind kind, int depth);
 
     const store::DictionaryStore& store_;
     EngineMessages* messages_;

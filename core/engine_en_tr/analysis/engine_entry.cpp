@@ -276,7 +276,8 @@ std::string EnTrEngine::TranslateEnToTr(std::string_view input) {
         if (!segment.empty() && IsPassThrough(segment[0])) {
             out = segment;
         } else {
-            out = TranslateSentence(segment);
+            out = TranslateClauses(segment);
+            if (!TraceMode()) out = RestoreDropped(segment, std::move(out));
             // The sentence's first letter is a Turkish capital: "izin" ->
             // "İzin", "ışık" -> "Işık" (ASCII rules would give "Izin").
             if (!out.empty()) out[0] = text::TurkishUpperChar(out[0]);

@@ -840,7 +840,7 @@ void GenerateClause(GenerationState& state, GenerationServices& services, std::s
     auto trace = [&](const std::string& line) {
         if (services.Tracing()) services.Trace(TraceSection::Log4, std::to_string(services.TraceCounter()) + line);
     };
-    // 1. Reset the clause.
+    // Reset the clause.
     state.ClauseText.clear();
     state.ClauseTemplate.clear();
     state.SuffixText.clear();
@@ -850,7 +850,7 @@ void GenerateClause(GenerationState& state, GenerationServices& services, std::s
     state.ExistentialText2.clear();
     state.CurrentWord = 0;
 
-    // 2-3. A whole-clause idiom.
+    // A whole-clause idiom.
     std::string idiom = "Z";
     for (std::size_t i = 1; i < kOrderedSlots && !state.OrderedTable[i].Key.empty(); ++i)
         idiom += "_" + state.OrderedTable[i].Key;
@@ -863,7 +863,7 @@ void GenerateClause(GenerationState& state, GenerationServices& services, std::s
             return;
         }
     }
-    // 4-5. The user's own translation of the plain sentence.
+    // The user's own translation of the plain sentence.
     std::string plain = idiom;
     if (const auto z = plain.find("Z_"); z != std::string::npos) plain.replace(z, 2, " ");
     plain = text::ReplaceAll(plain, "_", " ");
@@ -876,7 +876,7 @@ void GenerateClause(GenerationState& state, GenerationServices& services, std::s
         return;
     }
 
-    // 6. Run the template.
+    // Run the template.
     for (std::size_t i = 0; i < 15; ++i) state.WordCodes[i].Assign("C000AO");
     state.InflectionCode.Assign("C000AO");
     state.ClauseTemplate = state.CurrentRecord.Meaning.substr(0, kClauseTemplateCapacity);

@@ -368,7 +368,7 @@ void VerbalNounCaseSuffix(InflectionState& state, std::string& field6) {
 }
 
 void NominalPredicateSuffix(InflectionState& state, GenerationServices& services) {
-    // 1. Harmony digit of the predicate word.
+    // Harmony digit of the predicate word.
     state.SuffixText = Cut(state.SuffixText, 74);
     state.SentenceState = 'J';
     std::string word = state.SuffixText;
@@ -377,7 +377,7 @@ void NominalPredicateSuffix(InflectionState& state, GenerationServices& services
     if (!ending.empty()) state.SentenceState = ending[0];
     const int h = state.SentenceState - '0';
 
-    // 2-3. Person and polarity.
+    // Person and polarity.
     state.SuffixText.clear();
     state.PossessiveText.clear();
     char person = state.InflectionCode.At(1);
@@ -392,16 +392,17 @@ void NominalPredicateSuffix(InflectionState& state, GenerationServices& services
         state.PossessiveText = " değil"_cp;
     }
 
-    // 4. Column.
+    // The column of the nominal suffix table: the predicate word's harmony
+    // digit shifted by person and polarity (hastayım, hasta değilim).
     services.SetWordMark('0');
     if (h >= 0 && h <= 7) {
         int column = t::kNominalColumnIndex[static_cast<std::size_t>(h + offset)] - '0';
         // After "değil" the question particle follows değil's own front
         // vowels: "değil miyim", whatever the noun's harmony.
         if (negative && p6 == '?') column = 11;
-        // 5. A word break before değil and the question particle.
+        // A word break before değil and the question particle.
         if (column > 7) state.SuffixText = "_";
-        // 6. Present or past copula.
+        // Present or past copula.
         const char tense = state.InflectionCode.At(3);
         const bool conditional = state.InflectionCode.At(7) == 'F';
         const t::PersonTable<13>* table = nullptr;
@@ -426,7 +427,7 @@ void NominalPredicateSuffix(InflectionState& state, GenerationServices& services
                 state.PossessiveText = Cut(state.PossessiveText + state.SuffixText, kPossessiveTextCapacity);
         }
     }
-    // 7.
+    // The copula is written: the sentence state goes back to plain.
     state.SentenceState = '0';
 }
 
@@ -455,22 +456,22 @@ void InflectVerb(InflectionState& state, GenerationServices& services, int verb_
         if (pos >= 1 && pos <= code.size()) code[pos - 1] = c;
     };
 
-    // 1.
+    // A code too short to name a tense inflects nothing.
     if (code.size() < 5) {
         state.SuffixText.clear();
         finish();
         return;
     }
-    // 2-4. Normalise polarity and the person.
+    // Normalise polarity and the person.
     if (at(5) == 'b') set(5, 'B');
     const std::string_view tail = std::string_view(code).substr(code.size() - 3);
     if (tail == "AOG" || tail == "AOJ" || tail == "AOH") set(1, 'A');
     if (at(8) == 'I' || at(8) == 'J') set(1, 'R');
-    // 5. The verb's code slot keeps 15 characters.
+    // The verb's code slot keeps 15 characters.
     if (verb_word >= 0 && static_cast<std::size_t>(verb_word) < kVerbCodeSlotCount)
         state.VerbCodeSlots[static_cast<std::size_t>(verb_word)] = code.substr(0, kVerbCodeSlotChars);
 
-    // 6-8. Exception entries.
+    // Exception entries.
     const std::string key = "MP_" + code;
     trace("PCT_E(ara)--" + key);
     if (at(8) == 'Y' || at(8) == 'Z') {
@@ -503,7 +504,7 @@ void InflectVerb(InflectionState& state, GenerationServices& services, int verb_
     }
     trace("PCT_E(yok)--" + key);
 
-    // 9. Verbs without a person of their own ("M").
+    // Verbs without a person of their own ("M").
     if (at(7) == 'M') {
         if (at(2) == '1' && verb_word == 1) {
             const std::string word = services.OrderedSlotKey(1);
@@ -518,7 +519,8 @@ void InflectVerb(InflectionState& state, GenerationServices& services, int verb_
         }
         if (code.size() > 6) code.resize(6);
     }
-    // 10.
+    // A six-character code of a verb without a stem class ("0...") takes
+    // its whole suffix from the "MP_" record of that code.
     if (at(1) == '0' && code.size() == 6) {
         const GenerationRecord* r = services.LookUpEnglish("MP_" + code);
         state.SuffixText = r ? r->Meaning : std::string();
@@ -526,7 +528,7 @@ void InflectVerb(InflectionState& state, GenerationServices& services, int verb_
         return;
     }
 
-    // 11. The regular selection.
+    // The regular selection.
     const int offset = PolarityOffset(at(5), at(6));
     TrimClauseRight(state.ClauseText);
     // The dental of past forms follows the stem's last consonant in every
@@ -538,7 +540,8 @@ void InflectVerb(InflectionState& state, GenerationServices& services, int verb_
         letter = r->Meaning[0];
     trace(std::string("PCT_E(MYYCEVAP)->") + letter + "-->" + code);
 
-    // 12. Dispatch.
+    // The suffix of the tense letter; participles and finite forms are
+    // stored differently below.
     const std::string result = TenseSuffix(letter, offset, code, voiceless, state.SentenceState);
     switch (letter) {
         case 'A':
@@ -588,7 +591,7 @@ void InflectVerb(InflectionState& state, GenerationServices& services, int verb_
             else if (at(7) == 'Z') state.SuffixText = UnlessSuffix(code);
             break;
     }
-    // 13.
+    // Whatever the selection left in the suffix text is handed back.
     finish();
 }
 

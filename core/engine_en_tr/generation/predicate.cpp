@@ -122,13 +122,13 @@ private:
 
 void Predicate::Run() {
     a_ = CharAt(p_, 0);
-    // 1. The verb.
+    // The verb: the meaning of the word slot the predicate names.
     if (IsSlotDigit(a_)) {
         verb_ = std::string(text::TrimRight(Slot(a_).Meaning));
         st_.PredicateField = Slot(a_).Field6;
         st_.PredicateVerbText = verb_;
     }
-    // 2. The construction shape.
+    // The construction shape.
     shape_ = "P";
     for (std::size_t i = 0; i < p_.size(); ++i) {
         const char c = p_[i];
@@ -138,7 +138,7 @@ void Predicate::Run() {
             shape_ += kShapeDigit;
         else shape_ += c;
     }
-    // 3. "PE": the named slot takes its "(4)" entry.
+    // "PE": the named slot takes its "(4)" entry.
     if (const auto pe = p_.find("PE"); pe != std::string_view::npos && pe + 2 < p_.size()) {
         const char w = p_[pe + 2];
         GenerationRecord& sw = Slot(w);
@@ -150,10 +150,10 @@ void Predicate::Run() {
             pattern_.Field8 = "6=Z";
         }
     }
-    // 4. The construction letter.
+    // The construction letter.
     char letter = '0';
     if (const GenerationRecord* r = sv_.LookUpEnglish(shape_); r && !r->Meaning.empty()) letter = r->Meaning[0];
-    // 5. The verb stem.
+    // The verb stem.
     if (Has("HIJKLMOPQRSTVWZbcef", std::string_view(&letter, 1)) && letter != '\0') {
         GenerationRecord& sa = Slot(a_);
         Append(sa.Meaning);
@@ -168,10 +168,10 @@ void Predicate::Run() {
     } else {
         Trace("0-- sfiil->" + shape_ + "..yok");
     }
-    // 6-7. Subject and auxiliary.
+    // Subject and auxiliary.
     Subject(letter);
     Auxiliary(letter);
-    // 8. Normalise the construction letter.
+    // Normalise the construction letter.
     if (letter == 'I' || letter == 'K' || letter == 'L') letter = 'J';
     else if (letter == 'P' || letter == 'Q' || letter == 'R') letter = 'O';
     else if (letter == 'Z') letter = 'M';
@@ -180,7 +180,7 @@ void Predicate::Run() {
         Codes(a_).Set(3, 'F');
         if (a_ - '0' >= 2 && Slot(static_cast<char>(a_ - 2)).Key == "had") Codes(a_).Set(2, '2');
     }
-    // 9. The inflection.
+    // The inflection.
     switch (letter) {
         case '0': break;
         case 'C':
@@ -431,7 +431,7 @@ void Predicate::Auxiliary(char letter) {
 
 void Predicate::Finite(bool general) {
     LoadCode();
-    // 1-2. Ready-made question answers.
+    // Ready-made question answers.
     if (!st_.QuestionCodes[static_cast<std::size_t>(a_ - '0') % kOrderedSlots].empty() &&
         st_.QuestionCodes[static_cast<std::size_t>(a_ - '0') % kOrderedSlots][0] == 'Q') {
         if (const GenerationRecord* r = sv_.LookUpEnglish("QCF_" + Codes(a_).Text())) {
@@ -451,7 +451,7 @@ void Predicate::Finite(bool general) {
             return;
         }
     }
-    // 3. Mood, auxiliary and person tags.
+    // Mood, auxiliary and person tags.
     Mood();
     if (Tag("<MK>")) st_.InflectionCode.Set(7, 'M');
     if (Tag("<MX>") || Tag("<MY>")) st_.InflectionCode.Set(1, 'C');
@@ -502,7 +502,7 @@ void Predicate::Finite(bool general) {
             if (g != 'R' && g != 'H' && IsDigit(s)) ++i;
         }
     }
-    // 4-5. The code itself, or a subordinate form.
+    // The code itself, or a subordinate form.
     const std::string code = st_.InflectionCode.Text();
     st_.SuffixText = code;
     st_.ParticipleText.clear();
@@ -524,7 +524,7 @@ void Predicate::Finite(bool general) {
         Finish();
         return;
     }
-    // 6. The finite verb and its tags.
+    // The finite verb and its tags.
     Inflect();
     if (Tag("<QE>") || Tag("<QC>") || Tag("<QI>")) st_.SuffixText = st_.ParticipleText;
     QuestionWord();
