@@ -54,6 +54,8 @@ int TranslateEnTr(const std::vector<std::string>& in) {
     auto args = in;
     const bool trace = TakeFlag(args, "--trace");
     const bool by_lines = TakeFlag(args, "--lines");
+    // "you" as siz throughout instead of sen for one person.
+    const bool formal = TakeFlag(args, "--formal");
     const std::string data = TakeOption(args, "--data");
     for (const auto& a : args)
         if (a.size() > 2 && a.starts_with("--")) throw std::runtime_error("unknown option '" + a + "'");
@@ -79,6 +81,7 @@ int TranslateEnTr(const std::vector<std::string>& in) {
     auto full = en_tr::MakeFullEnTrEngine(store, &messages);
     en_tr::EnTrEngine& engine = full->Engine();
     engine.EngineMode = trace ? "Q47" : "M47";
+    engine.SetAddress(formal ? en_tr::Address::Formal : en_tr::Address::Informal);
 
     if (by_lines) {
         for (const std::string& line : converted) {
@@ -107,7 +110,7 @@ int TranslateEnTr(const std::vector<std::string>& in) {
 
 }  // namespace
 
-ZELMOR_CLI_COMMAND("translate en-tr", "translate en-tr [--trace] [--lines] [--data DIR] [TEXT...]",
+ZELMOR_CLI_COMMAND("translate en-tr", "translate en-tr [--trace] [--lines] [--formal] [--data DIR] [TEXT...]",
                    "translate English text (TEXT or standard input) into Turkish", TranslateEnTr);
 
 }  // namespace zelmor::cli

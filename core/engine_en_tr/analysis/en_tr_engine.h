@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/engine_en_tr/analysis/engine_state.h"
+#include "core/engine_en_tr/generation/address.h"
 #include "core/store/dictionary_store.h"
 
 namespace zelmor::en_tr {
@@ -34,6 +35,10 @@ public:
 
     /// "M47" normal, "Q47" trace (each sentence is preceded by its trace).
     std::string EngineMode = "M47";
+    /// How "you" is rendered: sen for one person (informal, the default) or
+    /// siz throughout (formal).
+    void SetAddress(Address address) { address_ = address; }
+    Address GetAddress() const { return address_; }
     void SetMessages(EngineMessages* messages) { messages_ = messages; }
     /// nullptr restores DefaultStages.
     void SetStages(SentenceStages* stages) { stages_ = stages ? stages : &default_stages_; }
@@ -101,12 +106,16 @@ private:
     WordRecord* TemplateWordRecord(bool turkish_order, int digit);
     void ApplyTemplateEnding(bool turkish_order, char letter, std::string& out);
     void TraceLine(std::vector<std::string>& log, std::string line);
+    /// The sentence's second person as the address asks: singular forms
+    /// for one person addressed informally, the polite imperative formally.
+    std::string ApplyAddress(std::string_view english, std::string turkish);
 
     const store::DictionaryStore& store_;
     EngineMessages* messages_;
     DefaultStages default_stages_;
     SentenceStages* stages_;
     EnTrState state_;
+    Address address_ = Address::Informal;
     // The abbreviation set built from the lines it came from: it is filled
     // at every call, but only rebuilt when those lines change.
     std::string abbreviation_source_;

@@ -390,6 +390,7 @@ std::string EnTrEngine::TranslateSentence(std::string_view raw_segment) {
         std::replace(result.begin(), result.end(), '_', ' ');
         if (st == 'Y') result = std::string("uzun cümleler"_cp);
     }
+    if (st != 'Y') result = ApplyAddress(segment, std::move(result));
 
     if (!TraceMode()) return result;
     std::vector<std::string>& t = s.TraceText;
@@ -406,6 +407,70 @@ std::string EnTrEngine::TranslateSentence(std::string_view raw_segment) {
     std::string block;
     for (const std::string& line : t) block += line + "\r\n";
     return block + ";Q47;\n\r" + result;
+}
+
+}  // namespace zelmor::en_tr
+
+namespace zelmor::en_tr {
+
+std::string EnTrEngine::ApplyAddress(std::string_view english, std::string turkish) {
+    if (address_ == Address::Informal) {
+        if (!MentionsYou(english) || AddressesSeveral(english)) return turkish;
+        return SingularYou(turkish);
+    }
+    // Formal: a bare imperative (Otur., Gitme.) takes the polite plural. The
+    // sentence is an imperative when its first word, after please, just,
+    // never and do not, is a verb in its plain form, and the Turkish ends
+    // with that verb's stem or its negative.
+    const EnTrState& s = state_;
+    int k = 1;
+    bool negative = false;
+    for (; k <= s.WordCount && k < static_cast<int>(s.WordTable.size()); ++k) {
+        const WordRecord& w = s.WordTable[static_cast<std::size_t>(k)];
+        const std::string key = text::AsciiLowerCase(w.key.view());
+        if (key.starts_with("please") || key == "just" || key == "kindly" || key == ",") continue;
+        if (key == "do" && k + 1 <= s.WordCount) {
+            const std::string next = text::AsciiLowerCase(s.WordTable[static_cast<std::size_t>(k + 1)].key.view());
+            if (next == "not" || next == "n't") {
+                negative = true;
+                ++k;
+                continue;
+            }
+        }
+        if (key == "never") {
+            negative = true;
+            continue;
+        }
+        break;
+    }
+    if (k > s.WordCount || k >= static_cast<int>(s.WordTable.size())) return turkish;
+    const WordRecord& verb = s.WordTable[static_cast<std::size_t>(k)];
+    const bool be = verb.code.At(3) == 'P' && verb.code.At(4) == 'Y';
+    if (verb.code.At(3) != 'P' || (verb.code.At(4) != 'P' && !be) ||
+        s.InflectionMarks[static_cast<std::size_t>(k)] != '.')
+        return turkish;
+    std::string meaning = text::ReplaceAll(verb.meaning.view(), "_", " ");
+    const auto blank = meaning.find_last_of(' ');
+    // "be" is ol- as an imperative (Dikkatli olun, Geç kalmayın is the verb's own).
+    const std::string stem = be ? std::string("ol") : meaning.substr(blank == std::string::npos ? 0 : blank + 1);
+    if (stem.empty()) return turkish;
+    // The last word of the Turkish, before the closing punctuation.
+    std::size_t end = turkish.size();
+    while (end > 0 && (turkish[end - 1] == ' ' || turkish[end - 1] == '.' || turkish[end - 1] == '!')) --end;
+    std::size_t start = end;
+    while (start > 0 && turkish[start - 1] != ' ') --start;
+    const std::string last = text::TurkishLowerCase(std::string_view(turkish).substr(start, end - start));
+    const std::string lower_stem = text::TurkishLowerCase(stem);
+    std::string polite;
+    if (!negative && last == lower_stem) {
+        polite = PoliteImperative(lower_stem, false);
+    } else if (negative && (last == lower_stem + "me" || last == lower_stem + "ma")) {
+        polite = PoliteImperative(last, true);
+    } else {
+        return turkish;
+    }
+    if (start < turkish.size() && text::IsTurkishUpper(turkish[start])) polite[0] = text::TurkishUpperChar(polite[0]);
+    return turkish.substr(0, start) + polite + turkish.substr(end);
 }
 
 }  // namespace zelmor::en_tr
