@@ -261,6 +261,8 @@ std::string EnTrEngine::TranslateEnToTr(std::string_view input) {
         return {};
     }
     std::string text(input.substr(0, input.find(";Q47;")));
+    // The typographic apostrophe (can’t, I’m) is the plain one.
+    std::replace(text.begin(), text.end(), '\x92', '\'');
     // A text that starts with a comma keeps it as the comma token "n9".
     std::size_t first_word = 0;
     while (first_word < text.size() && !IsWordChar(text[first_word])) ++first_word;

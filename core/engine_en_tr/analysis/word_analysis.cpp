@@ -1,6 +1,7 @@
 // English word analysis: the word passes over the sentence, the split into
 // SentenceWords and the filling of WordTable.
 #include <algorithm>
+#include <cctype>
 
 #include "core/engine_en_tr/analysis/char_classes.h"
 #include "core/engine_en_tr/analysis/en_tr_engine.h"
@@ -42,6 +43,43 @@ std::string EnTrEngine::CasePattern(std::string_view word) {
     if (IsPatternUpper(word.back())) pattern[1] = 'Z';
     return pattern;
 }
+
+namespace {
+
+/// Modal verbs written the way the grammar reads them: "ought (not) to" is
+/// "should (not)" (I ought not to go -> Gitmemeliyim; oughtn't has already
+/// become "should not"); "need not" and "dare not" before a verb are "do not
+/// need to" and "do not dare to" (You needn't go -> Gitmek ihtiyacın yok).
+std::string ModalSpellings(const std::string& words) {
+    std::vector<std::string> w;
+    for (std::string_view v : text::SplitViews(words, ' '))
+        if (!v.empty()) w.emplace_back(v);
+    std::string out;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        std::string word = w[i];
+        const std::string lower = text::AsciiLowerCase(word);
+        auto at = [&](std::size_t k) { return k < w.size() ? text::AsciiLowerCase(w[k]) : std::string(); };
+        if (lower == "ought" && at(i + 1) == "to") {
+            word = word[0] == 'O' ? "Should" : "should";
+            ++i;
+        } else if (lower == "ought" && at(i + 1) == "not" && at(i + 2) == "to") {
+            word = (word[0] == 'O' ? "Should" : "should") + std::string(" not");
+            i += 2;
+        } else if (lower == "should" && at(i + 1) == "not" && at(i + 2) == "to") {
+            word += " not";
+            i += 2;
+        } else if ((lower == "need" || lower == "dare") && at(i + 1) == "not" && !at(i + 2).empty() &&
+                   at(i + 2) != "to" && at(i + 2) != "only" && std::isalpha(static_cast<unsigned char>(at(i + 2)[0]))) {
+            word = (word[0] == 'N' || word[0] == 'D' ? "Do not " : "do not ") + lower + " to";
+            ++i;
+        }
+        out += word;
+        out += ' ';
+    }
+    return out;
+}
+
+}  // namespace
 
 std::string EnTrEngine::SplitWords(std::string_view input, char mode) {
     std::string t(input);
@@ -87,7 +125,9 @@ std::string EnTrEngine::WordPass(std::string_view input, char pass) {
         if (view.empty()) continue;
         std::string piece(view);
         if (pass == 'A') {
-            if (piece.find('\'', 1) != std::string::npos) {
+            // Contractions: can't, won't, and the ones written without an
+            // apostrophe (cannot, dont) that have a contraction entry.
+            if (piece.find('\'', 1) != std::string::npos || piece.size() >= 4) {
                 long idx = LookUpEnglish(piece);
                 const WordRecord& r = state_.LookupRecord;
                 if (idx >= 2 && r.code == "..99..")
@@ -129,6 +169,7 @@ std::string EnTrEngine::WordPass(std::string_view input, char pass) {
         result += piece;
         result += ' ';
     }
+    if (pass == 'A') result = ModalSpellings(result);
     return result;
 }
 
