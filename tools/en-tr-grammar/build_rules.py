@@ -670,6 +670,12 @@ YOR_ENDINGS = ["um", "sunuz", "", "uz", "lar", "dum", "dunuz", "du", "duk", "lar
 VOWELS = "aıoueiöü"
 NARROW = {"a": "ı", "ı": "ı", "o": "u", "u": "u", "e": "i", "i": "i", "ö": "ü", "ü": "ü"}
 VOICED_STEMS = {"et": "ed", "git": "gid", "tat": "tad"}
+# Verbs of a noun and "et" written as one word: their t is d before a vowel
+# like that of et (kaybeder, hissediyor). Other verbs in -et keep it: öğret,
+# yönet and the causatives in -t (öğretecek, yönetiyor).
+ET_COMPOUNDS = {"reddet", "mahvet", "keşfet", "affet", "zulmet", "küfret", "kaybet", "kastet", "hisset",
+                "hapset", "hallet", "fethet", "cezbet", "seyret", "sabret", "şükret", "emret", "zannet",
+                "hükmet", "kahret", "hakket", "naklet", "nakşet", "halet", "addet", "arzet"}
 FRONT_SUFFIXES = (
     ["er" + p for p in ["", "im", "siniz", "iz", "ler", "dim", "diniz", "di", "dik", "lerdi", "se", "sem"]]
     + ["iyor" + p for p in YOR_ENDINGS]
@@ -747,7 +753,7 @@ def spelling_lines():
     out.append("# voiced t of et, git and tat before a vowel")
     for stem in sorted(verb_stems()):
         for plain, voiced in VOICED_STEMS.items():
-            if stem == plain or (plain == "et" and stem.endswith("et") and len(stem) > 3):
+            if stem == plain or (plain == "et" and stem in ET_COMPOUNDS):
                 for suffix in FRONT_SUFFIXES:
                     wrong = stem + suffix
                     right = stem[:-len(plain)] + voiced + suffix
@@ -848,13 +854,47 @@ def engine_case(word, letter, ek):
     return word + table[letter][0 if vowel_final else 1]
 
 
-def soften(word):
-    last = word[-1]
-    if len([c for c in word if c in VOWELS]) < 2:
-        return word
+def softened_spelling(word):
+    """The noun with its final p, ç, t, k voiced (kitab, ağac, kanad, köpeğ,
+    reng)."""
     if word.endswith("nk"):
         return word[:-1] + "g"
-    return word[:-1] + {"p": "b", "ç": "c", "t": "d", "k": "ğ"}.get(last, last)
+    return word[:-1] + {"p": "b", "ç": "c", "t": "d", "k": "ğ"}.get(word[-1], word[-1])
+
+
+_SOFTENS = {}
+
+
+def decide_softening(nouns):
+    """Which nouns voice their final consonant before a vowel. The spelling
+    does not tell: kitap -> kitabı, kalp -> kalbi, but bilet -> bileti,
+    hayat -> hayatı, top -> topu. A noun softens when hunspell (tr_TR)
+    accepts its softened accusative and rejects the plain one; when it
+    knows neither, a word of several syllables in p, ç or k softens (the
+    common case) and one in t does not (mostly loan words: bilet, saat)."""
+    pairs = {}
+    for noun in nouns:
+        if " " in noun or noun[-1] not in "pçtk":
+            continue
+        v4 = NARROW[last_vowel(noun)]
+        pairs[noun] = (noun + v4, softened_spelling(noun) + v4)
+    rejected = hunspell_rejects([w for p in pairs.values() for w in p])
+    for noun, (plain, soft) in pairs.items():
+        if plain in rejected and soft not in rejected:
+            _SOFTENS[noun] = True
+        elif plain not in rejected:
+            _SOFTENS[noun] = False
+        else:
+            _SOFTENS[noun] = noun[-1] != "t" and len([c for c in noun if c in VOWELS]) >= 2
+
+
+def soften(word):
+    """The noun as it stands before a vowel ending (kitab-ı, bilet-i)."""
+    if word[-1] not in "pçtk":
+        return word
+    if word not in _SOFTENS:
+        decide_softening([word])
+    return softened_spelling(word) if _SOFTENS[word] else word
 
 
 def possessive_forms(noun, person, harmony):
@@ -1049,6 +1089,7 @@ def buffer_n_lines(ek):
 
 
 def main():
+    decide_softening(noun_meanings() | {n for _, n in two_word_nouns()})
     write("rules-tense.txt", "tense keys and construction shapes of the predicate", tense_lines())
     write("rules-clauses.txt", "clause formation over word classes", clause_lines())
     sentences = sentence_lines()
