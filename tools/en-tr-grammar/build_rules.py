@@ -1088,6 +1088,60 @@ def buffer_n_lines(ek):
     return out
 
 
+def compound_words():
+    """Last words of the possessive compounds of the lexicon (field 7 "sı",
+    "si" ...): yatak odası, meyve suyu, şeker hastalığı, baş ağrısı, and
+    their plurals (gözyaşları)."""
+    out = set()
+    for name in ("lexicon-nouns.txt", "irregular-forms.txt", "units.txt"):
+        with open(os.path.join(DATA, name), encoding="utf-8") as f:
+            for line in f:
+                fields = line.rstrip("\n").split(";")
+                if len(fields) < 9 or line.startswith("#") or "FF" not in fields[1] or not fields[7]:
+                    continue
+                last = fields[3].split("_")[-1]
+                if re.fullmatch(r"[a-zçğıöşü]{3,}", last) and last[-1] in VOWELS:
+                    out.add((last, fields[7].startswith("s") and last.endswith(fields[7])))
+    return out
+
+
+COPULA_AFTER_CASE = {"ı": ["", "yım", "yız", "sın", "sınız", "ydı", "ydım", "ydık", "ydın", "ydınız", "dır", "n"],
+                     "i": ["", "yim", "yiz", "sin", "siniz", "ydi", "ydim", "ydik", "ydin", "ydiniz", "dir", "n"]}
+
+
+def compound_lines(taken=()):
+    """A compound noun already ends in its possessive -(s)I (meyve suyu, tavan
+    arası): a case ending follows with the buffer n (suyunu, arasında,
+    salonundaydım), not as after a plain vowel (suyuyu, arasıda), the
+    third-person possessive is not added again (hastalığısı -> hastalığı),
+    and a person's possessive replaces a -sI (baş ağrısım -> baş ağrım).
+    Only forms hunspell (tr_TR) rejects are rewritten."""
+    pairs = []
+    for last, s_suffix in sorted(compound_words()):
+        v4 = NARROW[last_vowel(last)]
+        a2 = "e" if v4 in "iü" else "a"
+        i2 = "i" if a2 == "e" else "ı"
+        for base in (last, last + "s" + v4):
+            pairs.append((base + "y" + v4, last + "n" + v4))
+            pairs.append((base + "y" + a2, last + "n" + a2))
+            for tail in COPULA_AFTER_CASE[i2]:
+                pairs.append((base + "d" + a2 + tail, last + "nd" + a2 + tail))
+        pairs.append((last + "s" + v4, last))
+        if s_suffix:
+            stem = last[:-2]
+            for person in ("m", "m" + v4, "m" + a2, "md" + a2, "n" + v4 + "z", "m" + v4 + "z"):
+                pairs.append((last + person, stem + person))
+    rejected = hunspell_rejects([w for w, _ in pairs])
+    out = ["# possessive compounds: the buffer n before a case ending, no second possessive"]
+    seen = set()
+    for wrong, right in pairs:
+        if wrong in seen or wrong not in rejected or wrong == right or wrong + ">>" in taken:
+            continue
+        seen.add(wrong)
+        out.append(f"{wrong}>>;..>>..;;{right};;;;;")
+    return out
+
+
 def main():
     decide_softening(noun_meanings() | {n for _, n in two_word_nouns()})
     write("rules-tense.txt", "tense keys and construction shapes of the predicate", tense_lines())
@@ -1095,12 +1149,15 @@ def main():
     sentences = sentence_lines()
     write("rules-sentences.txt", "sentence templates over clause codes", sentences)
     taken = {line.split(";")[0] for line in sentences}
-    write("rules-possessives.txt", "possessive endings of nouns after a possessor word",
-          possessive_lines())
+    possessives = possessive_lines()
+    write("rules-possessives.txt", "possessive endings of nouns after a possessor word", possessives)
+    taken |= {line.split(";")[0] for line in possessives}
     write("rules-postpositions.txt", "ile and için after a noun", postposition_lines())
     write("rules-need.txt", "the dative of the thing needed", need_object_lines())
-    write("rules-softening.txt", "softened final consonants of nouns before a vowel ending",
-          softening_lines())
+    softening = softening_lines()
+    write("rules-softening.txt", "softened final consonants of nouns before a vowel ending", softening)
+    taken |= {line.split(";")[0] for line in softening}
+    write("rules-compounds.txt", "case endings and possessives of compound nouns", compound_lines(taken))
     write("rules-endings.txt", "ready-made question and copula endings",
           question_endings() + copula_endings())
     write("rules-modules.txt", "modules of a single clause", module_lines(taken))
