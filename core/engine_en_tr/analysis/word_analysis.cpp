@@ -49,7 +49,8 @@ namespace {
 /// Modal verbs written the way the grammar reads them: "ought (not) to" is
 /// "should (not)" (I ought not to go -> Gitmemeliyim; oughtn't has already
 /// become "should not"); "need not" and "dare not" before a verb are "do not
-/// need to" and "do not dare to" (You needn't go -> Gitmek ihtiyacın yok).
+/// need to" and "do not dare to" (You needn't go -> Gitmek ihtiyacın yok);
+/// "all" and "both" after "we/they are" go ("you all" stays together).
 std::string ModalSpellings(const std::string& words) {
     std::vector<std::string> w;
     for (std::string_view v : text::SplitViews(words, ' '))
@@ -67,6 +68,14 @@ std::string ModalSpellings(const std::string& words) {
             i += 2;
         } else if (lower == "should" && at(i + 1) == "not" && at(i + 2) == "to") {
             word += " not";
+            i += 2;
+        } else if ((lower == "we" || lower == "you" || lower == "they") && (at(i + 1) == "are" || at(i + 1) == "were") &&
+                   (at(i + 2) == "all" || at(i + 2) == "both") && at(i + 3) != "of" && at(i + 3) != "the") {
+            // A quantifier after be belongs to the pronoun, whose verb
+            // already says it: We are both happy -> We are happy ->
+            // Mutluyuz; "you all" is the plural you: You are all mad -> You
+            // all are mad -> Delisiniz.
+            word += (lower == "you" && at(i + 2) == "all" ? " all " : " ") + w[i + 1];
             i += 2;
         } else if ((lower == "need" || lower == "dare") && at(i + 1) == "not" && !at(i + 2).empty() &&
                    at(i + 2) != "to" && at(i + 2) != "only" && std::isalpha(static_cast<unsigned char>(at(i + 2)[0]))) {

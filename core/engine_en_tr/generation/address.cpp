@@ -100,6 +100,15 @@ bool AddressesSeveral(std::string_view english) {
     const std::vector<std::string> w = EnglishWords(english);
     for (std::size_t i = 0; i < w.size(); ++i) {
         if (w[i] == "yourselves" || w[i] == "y'all" || w[i] == "yall" || w[i] == "youse") return true;
+        // "you're all", "you are both": the quantifier after be.
+        std::size_t next = i + 1;
+        if ((w[i] == "you're" || w[i] == "you've") ||
+            (w[i] == "you" && next < w.size() && (w[next] == "are" || w[next] == "were"))) {
+            if (w[i] == "you") ++next;
+            if (next < w.size() && (w[next] == "all" || w[next] == "both") &&
+                !(next + 1 < w.size() && w[next + 1] == "right"))
+                return true;
+        }
         if (w[i] == "you" && i + 1 < w.size() && OneOf(w[i + 1], kGroupAfterYou)) {
             // "Are you all right?" is one person.
             if (w[i + 1] == "all" && i + 2 < w.size() && w[i + 2] == "right") continue;

@@ -51,7 +51,8 @@ TEST(SingularYou, WhoTheEnglishSpeaksTo) {
         {"You all are welcome.", true, true}, {"I love you guys.", true, true},
         {"Are you all right?", true, false},  {"Both of you must go.", true, true},
         {"Help yourselves.", true, true},     {"Which of you did it?", true, true},
-        {"You two are twins.", true, true},   {"Youth is short.", false, false}};
+        {"You two are twins.", true, true},   {"Youth is short.", false, false},
+        {"You're all mad.", true, true},      {"You are both wrong.", true, true}};
     for (const auto& [english, you, several] : cases) {
         EXPECT_EQ(MentionsYou(english), you) << english;
         EXPECT_EQ(AddressesSeveral(english), several) << english;
