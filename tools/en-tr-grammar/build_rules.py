@@ -983,9 +983,20 @@ def postposition_lines():
     """A verb asking for "ile" or "için" gets it glued to its object by the
     case-ending command (Tomile); the postposition is a word of its own."""
     out = ["# noun or name + ile / için"]
-    for word in sorted(noun_meanings() | user_names()):
+    words = noun_meanings() | user_names()
+    # plurals and compounds (kartlar ile, sınıf arkadaşı ile)
+    for noun in noun_meanings():
+        a2 = "e" if NARROW[last_vowel(noun)] in "iü" else "a"
+        words.add(noun + "l" + a2 + "r")
+    words |= {last for last, _ in compound_words()}
+    for word in sorted(words):
         for post in ("ile", "için"):
             out.append(f"{word}{post}>>;..>>..;;{word};{post};;;;")
+    out.append("# demonstratives take the genitive before ile and için")
+    for word, genitive in (("bu", "bunun"), ("şu", "şunun"), ("o", "onun"), ("bunlar", "bunların"),
+                           ("şunlar", "şunların"), ("onlar", "onların")):
+        out.append(f"{word}ile>>;..>>..;;{genitive};ile;;;;")
+        out.append(f"{word}için>>;..>>..;;{genitive};için;;;;")
     return out
 
 
@@ -1142,6 +1153,57 @@ def compound_lines(taken=()):
     return out
 
 
+# Adverbs of degree, focus and time never carry a copula: the clause rules
+# glue it to them when the word after "be" is an adverb and the predicate is
+# not recognised as one ("I'm really broke": Gerçektenim kır; "He's already
+# left": zatendir git). The copula is dropped from them. A direction adverb
+# takes it in the locative: dışarıydı -> dışarıdaydı, yukarıyım -> yukarıdayım.
+COPULA_FREE_ADVERBS = ["çok", "biraz", "gerçekten", "oldukça", "sadece", "zaten", "hâlâ", "neredeyse", "şimdi",
+                       "ayrıca", "tekrar", "bütün", "hep", "yine", "artık", "henüz", "bile", "daha", "hiç",
+                       "hemen", "asla", "belki", "muhtemelen", "kesinlikle", "doğrudan", "fazla", "çoktan",
+                       "sonunda", "aslında", "hakkında", "yakında", "genellikle", "her_zaman"]
+DIRECTION_ADVERBS = ["dışarı", "yukarı", "aşağı", "içeri", "ileri", "geri"]
+
+
+def copula_endings_after(word):
+    """Copula endings as the engine writes them after `word`, in a fixed
+    order: present and past of every person, with the buffer y after a
+    vowel and t after a voiceless consonant."""
+    v4 = NARROW[last_vowel(word)]
+    a2 = "e" if v4 in "iü" else "a"
+    i2 = "i" if a2 == "e" else "ı"
+    vowel = word[-1] in VOWELS
+    y = "y" if vowel else ""
+    d = "t" if word[-1] in "çfhkpsşt" else "d"
+    out = [y + v4 + "m", "s" + v4 + "n", y + v4 + "z", "s" + v4 + "n" + v4 + "z", d + v4 + "r",
+           d + v4 + "rl" + a2 + "r", "l" + a2 + "rd" + i2 + "r"]
+    past = "yd" if vowel else d
+    for person in ("", "m", "n", "k", "n" + v4 + "z"):
+        out.append(past + v4 + person)
+    return out
+
+
+def adverb_copula_lines():
+    pairs = []
+    for adverb in COPULA_FREE_ADVERBS:
+        word = adverb.split("_")[-1]
+        pairs += [(word + ending, word) for ending in copula_endings_after(word)]
+    for adverb in DIRECTION_ADVERBS:
+        a2 = "e" if NARROW[last_vowel(adverb)] in "iü" else "a"
+        locative = adverb + "d" + a2
+        pairs += [(adverb + wrong, locative + right)
+                  for wrong, right in zip(copula_endings_after(adverb), copula_endings_after(locative))]
+    # a form that is a word of its own stays (çoktur "there are many")
+    rejected = hunspell_rejects([w for w, _ in pairs])
+    out = ["# adverbs of degree, focus and time take no copula; direction adverbs take it after the locative"]
+    seen = set()
+    for wrong, right in pairs:
+        if wrong in rejected and wrong not in seen:
+            seen.add(wrong)
+            out.append(f"{wrong}>>;..>>..;;{right};;;;;")
+    return out
+
+
 def main():
     decide_softening(noun_meanings() | {n for _, n in two_word_nouns()})
     write("rules-tense.txt", "tense keys and construction shapes of the predicate", tense_lines())
@@ -1158,6 +1220,7 @@ def main():
     write("rules-softening.txt", "softened final consonants of nouns before a vowel ending", softening)
     taken |= {line.split(";")[0] for line in softening}
     write("rules-compounds.txt", "case endings and possessives of compound nouns", compound_lines(taken))
+    write("rules-adverbs.txt", "copula endings glued to adverbs", adverb_copula_lines())
     write("rules-endings.txt", "ready-made question and copula endings",
           question_endings() + copula_endings())
     write("rules-modules.txt", "modules of a single clause", module_lines(taken))
