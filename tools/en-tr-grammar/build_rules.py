@@ -745,7 +745,11 @@ def spelling_lines():
     out.append("# ye and de keep i before a y ending")
     for stem, narrow in (("ye", "yi"), ("de", "di")):
         for suffix in ("yebilir", "yebilirim", "yebilirsiniz", "yebiliriz", "yebilirler", "yebildi", "yebildim",
-                       "yecek", "yeceğim", "yeceksiniz", "yeceğiz", "yecekler", "yelim", "yerek", "yen"):
+                       "yecek", "yeceğim", "yeceksiniz", "yeceğiz", "yecekler", "yelim", "yerek", "yen",
+                       "yebilirsin", "yebildin", "yebildik", "yebildiniz", "yebildiler", "yeceksin",
+                       "yemem", "yemezsin", "yemez", "yemeyiz", "yemezsiniz", "yemezler", "yemedim", "yemedin",
+                       "yemedi", "yemedik", "yemediniz", "yemediler", "yemeyecek", "yemeyeceğim", "yemeyeceksin",
+                       "yemeyeceğiz", "yemeyeceksiniz", "yemeyecekler", "yeyim", "yesin", "yeceğini"):
             wrong, right = stem + suffix, narrow + suffix
             if wrong not in seen:
                 seen.add(wrong)
@@ -872,17 +876,22 @@ def decide_softening(nouns):
     accepts its softened accusative and rejects the plain one; when it
     knows neither, a word of several syllables in p, ç or k softens (the
     common case) and one in t does not (mostly loan words: bilet, saat)."""
+    ek = ending_exceptions()
     pairs = {}
     for noun in nouns:
         if " " in noun or noun[-1] not in "pçtk":
             continue
-        v4 = NARROW[last_vowel(noun)]
-        pairs[noun] = (noun + v4, softened_spelling(noun) + v4)
-    rejected = hunspell_rejects([w for p in pairs.values() for w in p])
+        # loan words take the front endings of their exceptions (kalp -> kalbi)
+        harmony = last_vowel(ek[("l", noun)]) if ("l", noun) in ek else last_vowel(noun)
+        vowels = {NARROW[harmony]}
+        pairs[noun] = ([noun + v for v in vowels], [softened_spelling(noun) + v for v in vowels])
+    rejected = hunspell_rejects([w for p in pairs.values() for forms in p for w in forms])
     for noun, (plain, soft) in pairs.items():
-        if plain in rejected and soft not in rejected:
+        plain_known = any(w not in rejected for w in plain)
+        soft_known = any(w not in rejected for w in soft)
+        if soft_known and not plain_known:
             _SOFTENS[noun] = True
-        elif plain not in rejected:
+        elif plain_known:
             _SOFTENS[noun] = False
         else:
             _SOFTENS[noun] = noun[-1] != "t" and len([c for c in noun if c in VOWELS]) >= 2
@@ -927,12 +936,29 @@ def softening_lines():
         for ending in (v4, a2, v4 + "m", v4 + "n" + v4 + "z", v4 + "m" + v4 + "z", v4 + "n",
                        v4 + "m" + v4, v4 + "m" + a2, v4 + "md" + a2):
             candidates.append((noun + ending, soften(noun) + ending))
-    words = sorted({right for _, right in candidates})
-    rejected = hunspell_rejects(words)
+    # Loan words with front endings after a back vowel (saat -> saatim,
+    # kalp -> kalbim): the back-vowel ending some paths write is made front.
+    loans = []
+    for noun in sorted(noun_meanings()):
+        if ("l", noun) not in ek:
+            continue
+        back, fr = NARROW[last_vowel(noun)], NARROW[last_vowel(ek[("l", noun)])]
+        if back == fr or noun[-1] in VOWELS:
+            continue
+        ba, fa = ("e" if back in "iü" else "a"), ("e" if fr in "iü" else "a")
+        for wrong_end, right_end in ((back, fr), (ba, fa), (back + "m", fr + "m"), (back + "n", fr + "n"),
+                                     (back + "n" + back + "z", fr + "n" + fr + "z"),
+                                     (back + "m" + back + "z", fr + "m" + fr + "z"), (back + "m" + back, fr + "m" + fr),
+                                     (back + "n" + back, fr + "n" + fr), (back + "m" + ba, fr + "m" + fa),
+                                     (back + "md" + ba, fr + "md" + fa)):
+            loans.append((noun + wrong_end, soften(noun) + right_end))
+    rejected = hunspell_rejects([w for w, _ in loans])
+    candidates += [(w, r) for w, r in loans if w in rejected]
     out = ["# noun + vowel ending with the softened consonant"]
     seen = set()
     for wrong, right in candidates:
-        if right not in rejected and wrong not in seen:
+        # the noun softens (decide_softening): every vowel ending does
+        if wrong not in seen and wrong != right:
             seen.add(wrong)
             out.append(f"{wrong}>>;..>>..;;{right};;;;;")
     out += vowel_drop_lines(ek)
@@ -1083,11 +1109,25 @@ def buffer_n_lines(ek):
         a2 = "e" if NARROW[harmony] in "iü" else "a"
         for stem, vowel in ((noun, harmony), (noun + "l" + a2 + "r", a2)):
             base = possessive_forms(stem, "C", vowel)[0]
+            # a noun that drops its last narrow vowel (fikir -> fikri,
+            # burun -> burnu) keeps it in the engine's form: Tom'un fikiriyi
+            # -> fikrini
+            bases = [(base, base)]
+            if stem == noun and len(noun) >= 4 and noun[-1] not in VOWELS + "pçtk" and noun[-2] in "ıiuü" \
+                    and noun[-3] not in VOWELS:
+                bases.insert(0, (base, noun[:-2] + noun[-1] + base[len(noun):]))
+            # the engine may write the possessive after the unsoftened noun
+            # (Tom'un kitapıyı -> kitabını)
+            if stem == noun and soften(noun) != noun:
+                bases.append((noun + base[len(noun):], base))
             v4 = NARROW[last_vowel(base)]
             b2 = "e" if v4 in "iü" else "a"
-            for wrong, right in ((base + "y" + v4, base + "n" + v4), (base + "y" + b2, base + "n" + b2),
-                                 (base + "d" + b2, base + "nd" + b2), (base + "d" + b2 + "n", base + "nd" + b2 + "n")):
-                pairs.append((wrong, right))
+            for wrong_base, right_base in bases:
+                for wrong, right in ((wrong_base + "y" + v4, right_base + "n" + v4),
+                                     (wrong_base + "y" + b2, right_base + "n" + b2),
+                                     (wrong_base + "d" + b2, right_base + "nd" + b2),
+                                     (wrong_base + "d" + b2 + "n", right_base + "nd" + b2 + "n")):
+                    pairs.append((wrong, right))
     rejected = hunspell_rejects([w for p in pairs for w in p])
     out = ["# third-person possessive + case ending: the buffer n (eviyi -> evini)"]
     seen = set()
