@@ -109,6 +109,8 @@ private:
     /// The sentence's second person as the address asks: singular forms
     /// for one person addressed informally, the polite imperative formally.
     std::string ApplyAddress(std::string_view english, std::string turkish);
+    /// True when a plural noun follows "you" + be (You are actresses).
+    bool PluralPredicateOfYou() const;
 
     const store::DictionaryStore& store_;
     EngineMessages* messages_;

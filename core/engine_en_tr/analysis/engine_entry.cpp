@@ -415,9 +415,30 @@ std::string EnTrEngine::TranslateSentence(std::string_view raw_segment) {
 
 namespace zelmor::en_tr {
 
+bool EnTrEngine::PluralPredicateOfYou() const {
+    // "You are actresses", "You're my guests", "Are you nice guys?": a plural
+    // noun after you + be speaks to several people.
+    const EnTrState& s = state_;
+    const int n = std::min(s.WordCount, static_cast<int>(s.WordTable.size()) - 1);
+    for (int k = 1; k <= n; ++k) {
+        if (text::AsciiLowerCase(s.WordTable[static_cast<std::size_t>(k)].key.view()) != "you") continue;
+        for (int j = k + 1; j <= n && j <= k + 5; ++j) {
+            const WordRecord& w = s.WordTable[static_cast<std::size_t>(j)];
+            const char c3 = w.code.At(3), c4 = w.code.At(4);
+            if (c3 == 'F' && c4 == 'F')
+                return s.InflectionMarks[static_cast<std::size_t>(j)] == 'F' || w.code.At(5) == '1';
+            // be, adjectives, adverbs, possessives and articles may stand between
+            const bool between = (c3 == 'P' && c4 == 'Y') || (c3 == 'V' && c4 == 'V') || (c3 == 'U' && c4 == '8') ||
+                                 (c3 == 'D') || text::AsciiLowerCase(w.key.view()) == "you";
+            if (!between) break;
+        }
+    }
+    return false;
+}
+
 std::string EnTrEngine::ApplyAddress(std::string_view english, std::string turkish) {
     if (address_ == Address::Informal) {
-        if (!MentionsYou(english) || AddressesSeveral(english)) return turkish;
+        if (!MentionsYou(english) || AddressesSeveral(english) || PluralPredicateOfYou()) return turkish;
         return SingularYou(turkish);
     }
     // Formal: a bare imperative (Otur., Gitme.) takes the polite plural. The
