@@ -799,7 +799,8 @@ def noun_meanings():
                 fields = line.rstrip("\n").split(";")
                 if len(fields) < 9 or line.startswith("#"):
                     continue
-                if fields[1][2:4] == "FF" and fields[1][4:5] != "1":
+                # plural nouns whose Turkish is singular count too (glasses: gözlük)
+                if fields[1][2:4] == "FF" and (fields[1][4:5] != "1" or not re.search(r"l[ae]r$", fields[3])):
                     meaning = fields[3]
                 elif fields[1][2:3] == "P" and fields[5] == "FF":
                     meaning = fields[4]  # the noun reading of a verb
@@ -841,7 +842,7 @@ def ending_exceptions():
 
 
 def last_vowel(word):
-    vowels = [c for c in word if c in VOWELS]
+    vowels = [c for c in word.replace("â", "a").replace("î", "i").replace("û", "u") if c in VOWELS]
     return vowels[-1] if vowels else "e"
 
 
@@ -1092,6 +1093,22 @@ def possessive_lines():
         seen.add(key)
         out.append(f"{key};..>>..;;{right};;;;;" if not first else f"{key};..>>..;;{right};;;;")
     out += buffer_n_lines(ek)
+    out += double_plural_lines()
+    return out
+
+
+def double_plural_lines():
+    """A plural noun with the third-person plural possessive keeps one
+    plural: silahlar + ları -> silahları (They had weapons: Silahları var)."""
+    out = ["# plural noun + their: one plural (silahlarları -> silahları)"]
+    for noun in sorted(noun_meanings()):
+        if " " in noun or re.search(r"l[ae]r$", noun):
+            continue
+        a2 = "e" if NARROW[last_vowel(noun)] in "iü" else "a"
+        i2 = "i" if a2 == "e" else "ı"
+        lar = "l" + a2 + "r"
+        for case in ("", "n" + i2, "n" + a2, "nd" + a2, "n" + i2 + "n"):
+            out.append(f"{noun}{lar}{lar}{i2}{case}>>;..>>..;;{noun}{lar}{i2}{case};;;;;")
     return out
 
 
@@ -1212,7 +1229,7 @@ def copula_endings_after(word):
     v4 = NARROW[last_vowel(word)]
     a2 = "e" if v4 in "iü" else "a"
     i2 = "i" if a2 == "e" else "ı"
-    vowel = word[-1] in VOWELS
+    vowel = word[-1] in VOWELS + "âîû"
     y = "y" if vowel else ""
     d = "t" if word[-1] in "çfhkpsşt" else "d"
     out = [y + v4 + "m", "s" + v4 + "n", y + v4 + "z", "s" + v4 + "n" + v4 + "z", d + v4 + "r",
