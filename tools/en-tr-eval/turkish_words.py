@@ -82,7 +82,12 @@ def main():
     ap.add_argument("--show", type=int, default=20, help="list the N most frequent rejected words")
     ap.add_argument("--source", help="the English lines the translations came from (or a TSV: first column)")
     ap.add_argument("--reviewed", help="correct words hunspell lacks; fail on any other rejected word")
+    ap.add_argument("--open", help="known wrong words (first column): listed apart, not failed")
     args = ap.parse_args()
+    known_wrong = set()
+    if args.open:
+        with open(args.open, encoding="utf-8") as f:
+            known_wrong = {line.split("\t")[0].strip() for line in f if line.strip() and not line.startswith("#")}
     reviewed = set()
     if args.reviewed:
         with open(args.reviewed, encoding="utf-8") as f:
@@ -112,6 +117,10 @@ def main():
     worst = sorted(((n, w) for w, n in counts.items() if w in rejected), reverse=True)[:args.show]
     for n, w in worst:
         print(f"  {n:6d}  {w}")
+    still_wrong = sorted(w for w in rejected if turkish_lower(w) in known_wrong)
+    if still_wrong:
+        print(f"{len(still_wrong)} known wrong word(s) still written: {' '.join(still_wrong)}")
+    rejected = {w for w in rejected if turkish_lower(w) not in known_wrong}
     if args.reviewed and rejected:
         print(f"{len(rejected)} word(s) neither accepted by hunspell nor reviewed:")
         for w in sorted(rejected):
