@@ -75,6 +75,10 @@ public:
     void ResetSentenceTables();
     void FillWordTable();
     bool AnalyseWord(int slot);
+    /// A word neither in the dictionary nor a listed name keeps its place:
+    /// a noun after an article, determiner or adjective, "X yap-" where it
+    /// is plainly a verb; field 7 "*U" marks it (and the trace names it).
+    void PlaceUnknownWord(int slot);
 
     // ---- Idioms, phrases, Turkish rewrites ----
     std::string LookUpIdiom();

@@ -294,6 +294,14 @@ std::string EnTrEngine::TranslateEnToTr(std::string_view input) {
         {"e-o-s", "\r\n"}, {"mrs.", "Mrs."}, {"mr.", "Mr."},    {"_", " "}};
     for (auto [from, to] : kReplacements) result = text::ReplaceAll(result, from, to);
     result = std::string(Trim(result));
+    // The apostrophe an unknown word carries for its endings goes when no
+    // ending follows (Bir iPad' aldım -> Bir iPad aldım).
+    for (std::size_t i = 1; i < result.size(); ++i) {
+        if (result[i] != '\'' || !IsWordChar(result[i - 1])) continue;
+        const bool letter_after = i + 1 < result.size() &&
+                                  (text::IsTurkishLower(result[i + 1]) || text::IsTurkishUpper(result[i + 1]));
+        if (!letter_after) result.erase(i--, 1);
+    }
     if (!TraceMode()) {
         for (std::size_t i = 0; i < result.size(); ++i) {
             if (result[i] != '*') continue;
