@@ -475,7 +475,7 @@ void EnTrEngine::PlaceUnknownWord(int j) {
     WordRecord& slot = s.WordTable[static_cast<std::size_t>(j)];
     std::string word = slot.key.str();
     while (!word.empty() && word[0] == '*') word.erase(0, 1);
-    if (word.empty() || word.find('\'') != std::string::npos) return;
+    if (word.size() < 2 || word.find('\'') != std::string::npos) return;
     const std::string lower = text::AsciiLowerCase(word);
     auto key_at = [&](int k) {
         return k >= 1 && k <= s.WordCount + 1 && k < static_cast<int>(s.WordTable.size())
@@ -505,6 +505,8 @@ void EnTrEngine::PlaceUnknownWord(int j) {
         std::string stem = lower;
         if (past) stem.resize(stem.size() - 2);
         if (progressive) stem.resize(stem.size() - 3);
+        // A known word used as a verb (roomed) is left to the other rules.
+        if (stem != lower && (IsKnownWord(stem) || IsKnownWord(stem + "e"))) return;
         slot.key = stem;
         slot.meaning = stem + "_yap";
         slot.code = past ? "..PP5." : progressive ? "..PI.." : "..PP..";
