@@ -10,7 +10,10 @@ a digit or in capitals throughout is a name, and so is a capitalised first
 word that is not a dictionary word in lower case. A content word counts as
 untranslated when it stands in the Turkish line as a word of its own (or
 before an apostrophe: iPad'i) and hunspell (tr_TR) does not take it for a
-Turkish word (program, radyo are both).
+Turkish word (program, radyo are both). With --wordnet DIR (the Debian
+wordnet-base files) only words WordNet knows count as content words, after
+cutting -s, -es, -ies, -ed, -ing, -er, -est: program and library names
+written in lower case (emacs, debhelper) are left out.
 
     zelmor-cli translate en-tr --lines < en.txt | untranslated.py --source en.txt [--show N]
 """
@@ -50,11 +53,28 @@ def content_words(line, lower_words):
     return out
 
 
+def is_english(word, lemmas):
+    if word in lemmas:
+        return True
+    for cut, add in (("ies", "y"), ("es", ""), ("s", ""), ("ed", ""), ("ed", "e"), ("ing", ""), ("ing", "e"),
+                     ("er", ""), ("er", "e"), ("est", ""), ("ied", "y")):
+        if word.endswith(cut) and len(word) > len(cut) + 2 and word[:-len(cut)] + add in lemmas:
+            return True
+    return False
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--source", required=True)
     ap.add_argument("--show", type=int, default=20)
+    ap.add_argument("--wordnet", help="WordNet folder (index.noun ...): count only English words")
     args = ap.parse_args()
+    lemmas = None
+    if args.wordnet:
+        lemmas = set()
+        for pos in ("noun", "verb", "adj", "adv"):
+            with open(f"{args.wordnet}/index.{pos}", encoding="latin-1") as f:
+                lemmas.update(line.split(" ", 1)[0] for line in f if not line.startswith(" "))
     with open(args.source, encoding="utf-8") as f:
         english = [line.rstrip("\n").split("\t")[0] for line in f]
     turkish = [line.rstrip("\n") for line in sys.stdin]
@@ -66,6 +86,8 @@ def main():
         tr_words = {w.lower() for w in re.findall(r"[A-Za-zÇĞİÖŞÜçğıöşü]+", tr.replace("’", "'").split("'")[0] + " " +
                                                    " ".join(t.split("'")[0] for t in tr.split()))}
         for w in content_words(en, lower_words):
+            if lemmas is not None and not is_english(w, lemmas):
+                continue
             pairs.append((w, w in tr_words))
     candidates = sorted({w for w, kept in pairs if kept})
     res = subprocess.run(["hunspell", "-d", "tr_TR", "-l"], input="\n".join(candidates) + "\n",
