@@ -811,6 +811,21 @@ def noun_meanings():
     return nouns
 
 
+def adjective_meanings():
+    """One-word Turkish meanings of adjectives (VV): they take the copula as
+    predicates (utangacım, küçüğüz)."""
+    adjectives = set()
+    for name in ("00-starter.txt", "lexicon-adjectives.txt"):
+        with open(os.path.join(DATA, name), encoding="utf-8") as f:
+            for line in f:
+                fields = line.rstrip("\n").split(";")
+                if len(fields) < 9 or line.startswith("#") or fields[1][2:4] != "VV":
+                    continue
+                if re.fullmatch(r"[a-zçğıöşü]{2,}", fields[3]):
+                    adjectives.add(fields[3])
+    return adjectives
+
+
 def two_word_nouns():
     """Noun meanings of two words whose second word is a plain noun
     (erkek kardeş), not a compound that already has its -(s)I."""
@@ -868,6 +883,8 @@ def softened_spelling(word):
 
 
 _SOFTENS = {}
+# Words the Turkish dictionary gets wrong: it knows ilği (of ilk) but not ilki.
+NEVER_SOFTENS = {"ilk"}
 
 
 def decide_softening(nouns):
@@ -888,6 +905,9 @@ def decide_softening(nouns):
         pairs[noun] = ([noun + v for v in vowels], [softened_spelling(noun) + v for v in vowels])
     rejected = hunspell_rejects([w for p in pairs.values() for forms in p for w in forms])
     for noun, (plain, soft) in pairs.items():
+        if noun in NEVER_SOFTENS:
+            _SOFTENS[noun] = False
+            continue
         plain_known = any(w not in rejected for w in plain)
         soft_known = any(w not in rejected for w in soft)
         if soft_known and not plain_known:
@@ -935,8 +955,16 @@ def softening_lines():
         v4 = NARROW[harmony]
         a2 = "e" if v4 in "iü" else "a"
         for ending in (v4, a2, v4 + "m", v4 + "n" + v4 + "z", v4 + "m" + v4 + "z", v4 + "n",
-                       v4 + "m" + v4, v4 + "m" + a2, v4 + "md" + a2):
+                       v4 + "m" + v4, v4 + "m" + a2, v4 + "md" + a2, v4 + "z"):
             candidates.append((noun + ending, soften(noun) + ending))
+    # An adjective (or noun) predicate before the vowel copula of the first
+    # person: utangaç -> utangacım, küçük -> küçüğüz, genç -> gencim.
+    for adjective in sorted(adjective_meanings() - noun_meanings()):
+        if adjective[-1] not in "pçtk" or soften(adjective) == adjective:
+            continue
+        v4 = NARROW[last_vowel(adjective)]
+        for ending in (v4 + "m", v4 + "z"):
+            candidates.append((adjective + ending, soften(adjective) + ending))
     # Loan words with front endings after a back vowel (saat -> saatim,
     # kalp -> kalbim): the back-vowel ending some paths write is made front.
     loans = []
@@ -1262,7 +1290,7 @@ def adverb_copula_lines():
 
 
 def main():
-    decide_softening(noun_meanings() | {n for _, n in two_word_nouns()})
+    decide_softening(noun_meanings() | adjective_meanings() | {n for _, n in two_word_nouns()})
     write("rules-tense.txt", "tense keys and construction shapes of the predicate", tense_lines())
     write("rules-clauses.txt", "clause formation over word classes", clause_lines())
     sentences = sentence_lines()
