@@ -50,7 +50,8 @@ namespace {
 /// "should (not)" (I ought not to go -> Gitmemeliyim; oughtn't has already
 /// become "should not"); "need not" and "dare not" before a verb are "do not
 /// need to" and "do not dare to" (You needn't go -> Gitmek ihtiyacın yok);
-/// "all" and "both" after "we/they are" go ("you all" stays together).
+/// "all" and "both" after "we/they" or "we/they are" go ("you all" stays
+/// together).
 std::string ModalSpellings(const std::string& words) {
     std::vector<std::string> w;
     for (std::string_view v : text::SplitViews(words, ' '))
@@ -77,6 +78,11 @@ std::string ModalSpellings(const std::string& words) {
             // all are mad -> Delisiniz.
             word += (lower == "you" && at(i + 2) == "all" ? " all " : " ") + w[i + 1];
             i += 2;
+        } else if ((lower == "we" || lower == "they") && (at(i + 1) == "all" || at(i + 1) == "both") &&
+                   at(i + 2) != "of" && at(i + 2) != "the" && !at(i + 2).empty()) {
+            // We all can run -> We can run -> Koşabiliriz: the verb's person
+            // says it.
+            ++i;
         } else if ((lower == "need" || lower == "dare") && at(i + 1) == "not" && !at(i + 2).empty() &&
                    at(i + 2) != "to" && at(i + 2) != "only" && std::isalpha(static_cast<unsigned char>(at(i + 2)[0]))) {
             word = (word[0] == 'N' || word[0] == 'D' ? "Do not " : "do not ") + lower + " to";
