@@ -47,6 +47,9 @@ PieceTranslator MakeEnTr(const store::DictionaryStore& store, bool trace, const 
     // The whole pipeline: analysis, transfer and Turkish generation.
     engine->full = en_tr::MakeFullEnTrEngine(store, &engine->messages);
     engine->full->Engine().EngineMode = trace ? "Q47" : "M47";
+    // "you" as siz throughout instead of sen for one person.
+    engine->full->Engine().SetAddress(flags.contains("--formal") ? en_tr::Address::Formal
+                                                                 : en_tr::Address::Informal);
     const bool words = flags.contains("--words");
     return [engine, trace, words](const std::string& cp1254) {
         en_tr::EnTrEngine& e = engine->full->Engine();
@@ -58,15 +61,17 @@ PieceTranslator MakeEnTr(const store::DictionaryStore& store, bool trace, const 
 }
 
 int TranslateEnTr(const std::vector<std::string>& args) {
-    return RunTranslate(args, TranslateDirection{{"--words"}, MakeEnTr});
+    return RunTranslate(args, TranslateDirection{{"--words", "--formal"}, MakeEnTr});
 }
 
 }  // namespace
 
 ZELMOR_CLI_COMMAND("translate en-tr",
-                   "translate en-tr [--lines [--words]] [--trace] [--json] [--data DIR] [-i FILE] [-o FILE] [TEXT...]",
+                   "translate en-tr [--lines [--words]] [--trace] [--formal] [--json] [--data DIR] [-i FILE] [-o FILE] "
+                   "[TEXT...]",
                    "translate English text (TEXT, FILE or standard input) into Turkish; --lines gives one output "
-                   "line per input line as it arrives, --trace shows each sentence's analysis; --words and --trace "
+                   "line per input line as it arrives, --trace shows each sentence's analysis; --formal says siz "
+                   "to one person; --words and --trace "
                    "add where each English word went (>turkish, >- absorbed, >= kept as written, >! dropped)",
                    TranslateEnTr);
 

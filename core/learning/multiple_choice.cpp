@@ -32,7 +32,7 @@ const std::vector<std::string_view>& Predicates() {
         "go to the house", "get up early",  "run fast",        "decide",          "like an apple",
         "study harder",  "have breakfast",  "visit",           "buy a pencil",    "come late",
         "carry a basket", "swim good",      "drive a car",     "clean the house", "play basketball",
-        "speak english", "drink water",     "tell him",        "afraid of dog",   "speak french",
+        "speak english", "drink water",     "tell him",        "fear dogs",       "speak french",
         "drink water",   "want to see",     "like coffee",     "work hard",       "want to eat bread",
         "want an apple", "like coffee",     "work hard"};
     return list;

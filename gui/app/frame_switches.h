@@ -18,6 +18,9 @@ struct FrameSwitches {
     /// Turkish letters can be shown as typed; when clear, windows paint
     /// "Ğ İ Ş ğ ı ş" from the glyph file.
     bool TurkishKeyboard = false;
+    /// "you" as siz throughout in English-Turkish translations (formal
+    /// address); when clear, sen for one person and siz for several.
+    bool FormalAddress = false;
     bool QuickWindowOpen = false;
     /// 22 while the English-Turkish record editor holds unsaved changes.
     int EnRecordEditState = 0;

@@ -5,6 +5,9 @@
 # lower-cased (Turkish capitals are compared as written), blanks collapsed and
 # the blank before . ? ! , dropped. Lines starting with "#" head the groups.
 #
+# A table whose name ends in "_formal.tsv" is translated with --formal (siz
+# for "you" throughout).
+#
 # usage: run_regression.sh en-tr|tr-en [ZELMOR_CLI [TABLE]]
 #   ZELMOR_CLI defaults to $ZELMOR_BINARY_DIR/zelmor-cli (the compiled
 #   dictionaries are read from the program's folder), TABLE to the
@@ -27,7 +30,11 @@ trap 'rm -rf "$work"' EXIT
 grep -v '^#' "$table" | grep -v '^[[:space:]]*$' > "$work/cases"
 cut -f1 "$work/cases" > "$work/source"
 cut -f2 "$work/cases" > "$work/expected"
-"$cli" translate "$direction" --lines < "$work/source" > "$work/actual"
+case "$table" in
+    *_formal.tsv) set -- --formal ;;
+    *) set -- ;;
+esac
+"$cli" translate "$direction" --lines "$@" < "$work/source" > "$work/actual"
 
 normalise() {
     sed -e 's/[[:space:]][[:space:]]*/ /g' -e 's/ \([.?!,]\)/\1/g' -e 's/^ //' -e 's/ $//' |

@@ -10,6 +10,10 @@ source line (a capitalised English word other than the first and "I") is
 left out too, so "Tom mutlu." does not count Tom.
 
     zelmor-cli translate en-tr --lines < english.txt | turkish_words.py [--source english.txt] [--show N]
+
+With --reviewed FILE (correct Turkish words hunspell lacks, one a line,
+"#" comments) those words count as accepted, and the exit status is 1 when
+any other word is rejected: each is listed with a sentence it came from.
 """
 import argparse
 import collections
@@ -69,32 +73,59 @@ def words_of(line, names=()):
     return out
 
 
+def turkish_lower(word):
+    return word.replace("İ", "i").replace("I", "ı").lower()
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--show", type=int, default=20, help="list the N most frequent rejected words")
     ap.add_argument("--source", help="the English lines the translations came from (or a TSV: first column)")
+    ap.add_argument("--reviewed", help="correct words hunspell lacks; fail on any other rejected word")
+    ap.add_argument("--open", help="known wrong words (first column): listed apart, not failed")
     args = ap.parse_args()
+    known_wrong = set()
+    if args.open:
+        with open(args.open, encoding="utf-8") as f:
+            known_wrong = {line.split("\t")[0].strip() for line in f if line.strip() and not line.startswith("#")}
+    reviewed = set()
+    if args.reviewed:
+        with open(args.reviewed, encoding="utf-8") as f:
+            reviewed = {line.strip() for line in f if line.strip() and not line.startswith("#")}
     sources = []
     if args.source:
         with open(args.source, encoding="utf-8") as f:
             sources = [line.rstrip("\n").split("\t")[0] for line in f]
     counts = collections.Counter()
+    example = {}
     for i, line in enumerate(sys.stdin):
         names = names_of(sources[i]) if i < len(sources) else ()
-        counts.update(words_of(line.strip(), names))
+        found = words_of(line.strip(), names)
+        counts.update(found)
+        for w in found:
+            example.setdefault(w, (sources[i] if i < len(sources) else "") + " -> " + line.strip())
     if not counts:
         print("no words")
         return 1
     unique = list(counts)
     res = subprocess.run(["hunspell", "-d", "tr_TR", "-l"], input="\n".join(unique) + "\n",
                          capture_output=True, text=True, check=True)
-    rejected = set(res.stdout.split())
+    rejected = {w for w in res.stdout.split() if turkish_lower(w) not in reviewed}
     total = sum(counts.values())
     bad = sum(n for w, n in counts.items() if w in rejected)
     print(f"words {total}  accepted {total - bad}  share {(total - bad) / total:.4f}")
     worst = sorted(((n, w) for w, n in counts.items() if w in rejected), reverse=True)[:args.show]
     for n, w in worst:
         print(f"  {n:6d}  {w}")
+    still_wrong = sorted(w for w in rejected if turkish_lower(w) in known_wrong)
+    if still_wrong:
+        print(f"{len(still_wrong)} known wrong word(s) still written: {' '.join(still_wrong)}")
+    rejected = {w for w in rejected if turkish_lower(w) not in known_wrong}
+    if args.reviewed and rejected:
+        print(f"{len(rejected)} word(s) neither accepted by hunspell nor reviewed:")
+        for w in sorted(rejected):
+            print(f"  {w}\t{example[w]}")
+        return 1
     return 0
 
 

@@ -670,6 +670,12 @@ YOR_ENDINGS = ["um", "sunuz", "", "uz", "lar", "dum", "dunuz", "du", "duk", "lar
 VOWELS = "aıoueiöü"
 NARROW = {"a": "ı", "ı": "ı", "o": "u", "u": "u", "e": "i", "i": "i", "ö": "ü", "ü": "ü"}
 VOICED_STEMS = {"et": "ed", "git": "gid", "tat": "tad"}
+# Verbs of a noun and "et" written as one word: their t is d before a vowel
+# like that of et (kaybeder, hissediyor). Other verbs in -et keep it: öğret,
+# yönet and the causatives in -t (öğretecek, yönetiyor).
+ET_COMPOUNDS = {"reddet", "mahvet", "keşfet", "affet", "zulmet", "küfret", "kaybet", "kastet", "hisset",
+                "hapset", "hallet", "fethet", "cezbet", "seyret", "sabret", "şükret", "emret", "zannet",
+                "hükmet", "kahret", "hakket", "naklet", "nakşet", "halet", "addet", "arzet"}
 FRONT_SUFFIXES = (
     ["er" + p for p in ["", "im", "siniz", "iz", "ler", "dim", "diniz", "di", "dik", "lerdi", "se", "sem"]]
     + ["iyor" + p for p in YOR_ENDINGS]
@@ -739,7 +745,11 @@ def spelling_lines():
     out.append("# ye and de keep i before a y ending")
     for stem, narrow in (("ye", "yi"), ("de", "di")):
         for suffix in ("yebilir", "yebilirim", "yebilirsiniz", "yebiliriz", "yebilirler", "yebildi", "yebildim",
-                       "yecek", "yeceğim", "yeceksiniz", "yeceğiz", "yecekler", "yelim", "yerek", "yen"):
+                       "yecek", "yeceğim", "yeceksiniz", "yeceğiz", "yecekler", "yelim", "yerek", "yen",
+                       "yebilirsin", "yebildin", "yebildik", "yebildiniz", "yebildiler", "yeceksin",
+                       "yemem", "yemezsin", "yemez", "yemeyiz", "yemezsiniz", "yemezler", "yemedim", "yemedin",
+                       "yemedi", "yemedik", "yemediniz", "yemediler", "yemeyecek", "yemeyeceğim", "yemeyeceksin",
+                       "yemeyeceğiz", "yemeyeceksiniz", "yemeyecekler", "yeyim", "yesin", "yeceğini"):
             wrong, right = stem + suffix, narrow + suffix
             if wrong not in seen:
                 seen.add(wrong)
@@ -747,7 +757,7 @@ def spelling_lines():
     out.append("# voiced t of et, git and tat before a vowel")
     for stem in sorted(verb_stems()):
         for plain, voiced in VOICED_STEMS.items():
-            if stem == plain or (plain == "et" and stem.endswith("et") and len(stem) > 3):
+            if stem == plain or (plain == "et" and stem in ET_COMPOUNDS):
                 for suffix in FRONT_SUFFIXES:
                     wrong = stem + suffix
                     right = stem[:-len(plain)] + voiced + suffix
@@ -789,7 +799,8 @@ def noun_meanings():
                 fields = line.rstrip("\n").split(";")
                 if len(fields) < 9 or line.startswith("#"):
                     continue
-                if fields[1][2:4] == "FF" and fields[1][4:5] != "1":
+                # plural nouns whose Turkish is singular count too (glasses: gözlük)
+                if fields[1][2:4] == "FF" and (fields[1][4:5] != "1" or not re.search(r"l[ae]r$", fields[3])):
                     meaning = fields[3]
                 elif fields[1][2:3] == "P" and fields[5] == "FF":
                     meaning = fields[4]  # the noun reading of a verb
@@ -798,6 +809,21 @@ def noun_meanings():
                 if re.fullmatch(r"[a-zçğıöşü]{2,}", meaning):
                     nouns.add(meaning)
     return nouns
+
+
+def adjective_meanings():
+    """One-word Turkish meanings of adjectives (VV): they take the copula as
+    predicates (utangacım, küçüğüz)."""
+    adjectives = set()
+    for name in ("00-starter.txt", "lexicon-adjectives.txt"):
+        with open(os.path.join(DATA, name), encoding="utf-8") as f:
+            for line in f:
+                fields = line.rstrip("\n").split(";")
+                if len(fields) < 9 or line.startswith("#") or fields[1][2:4] != "VV":
+                    continue
+                if re.fullmatch(r"[a-zçğıöşü]{2,}", fields[3]):
+                    adjectives.add(fields[3])
+    return adjectives
 
 
 def two_word_nouns():
@@ -831,7 +857,7 @@ def ending_exceptions():
 
 
 def last_vowel(word):
-    vowels = [c for c in word if c in VOWELS]
+    vowels = [c for c in word.replace("â", "a").replace("î", "i").replace("û", "u") if c in VOWELS]
     return vowels[-1] if vowels else "e"
 
 
@@ -848,13 +874,57 @@ def engine_case(word, letter, ek):
     return word + table[letter][0 if vowel_final else 1]
 
 
-def soften(word):
-    last = word[-1]
-    if len([c for c in word if c in VOWELS]) < 2:
-        return word
+def softened_spelling(word):
+    """The noun with its final p, ç, t, k voiced (kitab, ağac, kanad, köpeğ,
+    reng)."""
     if word.endswith("nk"):
         return word[:-1] + "g"
-    return word[:-1] + {"p": "b", "ç": "c", "t": "d", "k": "ğ"}.get(last, last)
+    return word[:-1] + {"p": "b", "ç": "c", "t": "d", "k": "ğ"}.get(word[-1], word[-1])
+
+
+_SOFTENS = {}
+# Words the Turkish dictionary gets wrong: it knows ilği (of ilk) but not ilki.
+NEVER_SOFTENS = {"ilk"}
+
+
+def decide_softening(nouns):
+    """Which nouns voice their final consonant before a vowel. The spelling
+    does not tell: kitap -> kitabı, kalp -> kalbi, but bilet -> bileti,
+    hayat -> hayatı, top -> topu. A noun softens when hunspell (tr_TR)
+    accepts its softened accusative and rejects the plain one; when it
+    knows neither, a word of several syllables in p, ç or k softens (the
+    common case) and one in t does not (mostly loan words: bilet, saat)."""
+    ek = ending_exceptions()
+    pairs = {}
+    for noun in nouns:
+        if " " in noun or noun[-1] not in "pçtk":
+            continue
+        # loan words take the front endings of their exceptions (kalp -> kalbi)
+        harmony = last_vowel(ek[("l", noun)]) if ("l", noun) in ek else last_vowel(noun)
+        vowels = {NARROW[harmony]}
+        pairs[noun] = ([noun + v for v in vowels], [softened_spelling(noun) + v for v in vowels])
+    rejected = hunspell_rejects([w for p in pairs.values() for forms in p for w in forms])
+    for noun, (plain, soft) in pairs.items():
+        if noun in NEVER_SOFTENS:
+            _SOFTENS[noun] = False
+            continue
+        plain_known = any(w not in rejected for w in plain)
+        soft_known = any(w not in rejected for w in soft)
+        if soft_known and not plain_known:
+            _SOFTENS[noun] = True
+        elif plain_known:
+            _SOFTENS[noun] = False
+        else:
+            _SOFTENS[noun] = noun[-1] != "t" and len([c for c in noun if c in VOWELS]) >= 2
+
+
+def soften(word):
+    """The noun as it stands before a vowel ending (kitab-ı, bilet-i)."""
+    if word[-1] not in "pçtk":
+        return word
+    if word not in _SOFTENS:
+        decide_softening([word])
+    return softened_spelling(word) if _SOFTENS[word] else word
 
 
 def possessive_forms(noun, person, harmony):
@@ -885,14 +955,39 @@ def softening_lines():
         v4 = NARROW[harmony]
         a2 = "e" if v4 in "iü" else "a"
         for ending in (v4, a2, v4 + "m", v4 + "n" + v4 + "z", v4 + "m" + v4 + "z", v4 + "n",
-                       v4 + "m" + v4, v4 + "m" + a2, v4 + "md" + a2):
+                       v4 + "m" + v4, v4 + "m" + a2, v4 + "md" + a2, v4 + "z"):
             candidates.append((noun + ending, soften(noun) + ending))
-    words = sorted({right for _, right in candidates})
-    rejected = hunspell_rejects(words)
+    # An adjective (or noun) predicate before the vowel copula of the first
+    # person: utangaç -> utangacım, küçük -> küçüğüz, genç -> gencim.
+    for adjective in sorted(adjective_meanings() - noun_meanings()):
+        if adjective[-1] not in "pçtk" or soften(adjective) == adjective:
+            continue
+        v4 = NARROW[last_vowel(adjective)]
+        for ending in (v4 + "m", v4 + "z"):
+            candidates.append((adjective + ending, soften(adjective) + ending))
+    # Loan words with front endings after a back vowel (saat -> saatim,
+    # kalp -> kalbim): the back-vowel ending some paths write is made front.
+    loans = []
+    for noun in sorted(noun_meanings()):
+        if ("l", noun) not in ek:
+            continue
+        back, fr = NARROW[last_vowel(noun)], NARROW[last_vowel(ek[("l", noun)])]
+        if back == fr or noun[-1] in VOWELS:
+            continue
+        ba, fa = ("e" if back in "iü" else "a"), ("e" if fr in "iü" else "a")
+        for wrong_end, right_end in ((back, fr), (ba, fa), (back + "m", fr + "m"), (back + "n", fr + "n"),
+                                     (back + "n" + back + "z", fr + "n" + fr + "z"),
+                                     (back + "m" + back + "z", fr + "m" + fr + "z"), (back + "m" + back, fr + "m" + fr),
+                                     (back + "n" + back, fr + "n" + fr), (back + "m" + ba, fr + "m" + fa),
+                                     (back + "md" + ba, fr + "md" + fa)):
+            loans.append((noun + wrong_end, soften(noun) + right_end))
+    rejected = hunspell_rejects([w for w, _ in loans])
+    candidates += [(w, r) for w, r in loans if w in rejected]
     out = ["# noun + vowel ending with the softened consonant"]
     seen = set()
     for wrong, right in candidates:
-        if right not in rejected and wrong not in seen:
+        # the noun softens (decide_softening): every vowel ending does
+        if wrong not in seen and wrong != right:
             seen.add(wrong)
             out.append(f"{wrong}>>;..>>..;;{right};;;;;")
     out += vowel_drop_lines(ek)
@@ -943,9 +1038,20 @@ def postposition_lines():
     """A verb asking for "ile" or "için" gets it glued to its object by the
     case-ending command (Tomile); the postposition is a word of its own."""
     out = ["# noun or name + ile / için"]
-    for word in sorted(noun_meanings() | user_names()):
+    words = noun_meanings() | user_names()
+    # plurals and compounds (kartlar ile, sınıf arkadaşı ile)
+    for noun in noun_meanings():
+        a2 = "e" if NARROW[last_vowel(noun)] in "iü" else "a"
+        words.add(noun + "l" + a2 + "r")
+    words |= {last for last, _ in compound_words()}
+    for word in sorted(words):
         for post in ("ile", "için"):
             out.append(f"{word}{post}>>;..>>..;;{word};{post};;;;")
+    out.append("# demonstratives take the genitive before ile and için")
+    for word, genitive in (("bu", "bunun"), ("şu", "şunun"), ("o", "onun"), ("bunlar", "bunların"),
+                           ("şunlar", "şunların"), ("onlar", "onların")):
+        out.append(f"{word}ile>>;..>>..;;{genitive};ile;;;;")
+        out.append(f"{word}için>>;..>>..;;{genitive};için;;;;")
     return out
 
 
@@ -1015,6 +1121,22 @@ def possessive_lines():
         seen.add(key)
         out.append(f"{key};..>>..;;{right};;;;;" if not first else f"{key};..>>..;;{right};;;;")
     out += buffer_n_lines(ek)
+    out += double_plural_lines()
+    return out
+
+
+def double_plural_lines():
+    """A plural noun with the third-person plural possessive keeps one
+    plural: silahlar + ları -> silahları (They had weapons: Silahları var)."""
+    out = ["# plural noun + their: one plural (silahlarları -> silahları)"]
+    for noun in sorted(noun_meanings()):
+        if " " in noun or re.search(r"l[ae]r$", noun):
+            continue
+        a2 = "e" if NARROW[last_vowel(noun)] in "iü" else "a"
+        i2 = "i" if a2 == "e" else "ı"
+        lar = "l" + a2 + "r"
+        for case in ("", "n" + i2, "n" + a2, "nd" + a2, "n" + i2 + "n"):
+            out.append(f"{noun}{lar}{lar}{i2}{case}>>;..>>..;;{noun}{lar}{i2}{case};;;;;")
     return out
 
 
@@ -1032,11 +1154,25 @@ def buffer_n_lines(ek):
         a2 = "e" if NARROW[harmony] in "iü" else "a"
         for stem, vowel in ((noun, harmony), (noun + "l" + a2 + "r", a2)):
             base = possessive_forms(stem, "C", vowel)[0]
+            # a noun that drops its last narrow vowel (fikir -> fikri,
+            # burun -> burnu) keeps it in the engine's form: Tom'un fikiriyi
+            # -> fikrini
+            bases = [(base, base)]
+            if stem == noun and len(noun) >= 4 and noun[-1] not in VOWELS + "pçtk" and noun[-2] in "ıiuü" \
+                    and noun[-3] not in VOWELS:
+                bases.insert(0, (base, noun[:-2] + noun[-1] + base[len(noun):]))
+            # the engine may write the possessive after the unsoftened noun
+            # (Tom'un kitapıyı -> kitabını)
+            if stem == noun and soften(noun) != noun:
+                bases.append((noun + base[len(noun):], base))
             v4 = NARROW[last_vowel(base)]
             b2 = "e" if v4 in "iü" else "a"
-            for wrong, right in ((base + "y" + v4, base + "n" + v4), (base + "y" + b2, base + "n" + b2),
-                                 (base + "d" + b2, base + "nd" + b2), (base + "d" + b2 + "n", base + "nd" + b2 + "n")):
-                pairs.append((wrong, right))
+            for wrong_base, right_base in bases:
+                for wrong, right in ((wrong_base + "y" + v4, right_base + "n" + v4),
+                                     (wrong_base + "y" + b2, right_base + "n" + b2),
+                                     (wrong_base + "d" + b2, right_base + "nd" + b2),
+                                     (wrong_base + "d" + b2 + "n", right_base + "nd" + b2 + "n")):
+                    pairs.append((wrong, right))
     rejected = hunspell_rejects([w for p in pairs for w in p])
     out = ["# third-person possessive + case ending: the buffer n (eviyi -> evini)"]
     seen = set()
@@ -1048,18 +1184,128 @@ def buffer_n_lines(ek):
     return out
 
 
+def compound_words():
+    """Last words of the possessive compounds of the lexicon (field 7 "sı",
+    "si" ...): yatak odası, meyve suyu, şeker hastalığı, baş ağrısı, and
+    their plurals (gözyaşları)."""
+    out = set()
+    for name in ("lexicon-nouns.txt", "irregular-forms.txt", "units.txt"):
+        with open(os.path.join(DATA, name), encoding="utf-8") as f:
+            for line in f:
+                fields = line.rstrip("\n").split(";")
+                if len(fields) < 9 or line.startswith("#") or "FF" not in fields[1] or not fields[7]:
+                    continue
+                last = fields[3].split("_")[-1]
+                if re.fullmatch(r"[a-zçğıöşü]{3,}", last) and last[-1] in VOWELS:
+                    out.add((last, fields[7].startswith("s") and last.endswith(fields[7])))
+    return out
+
+
+COPULA_AFTER_CASE = {"ı": ["", "yım", "yız", "sın", "sınız", "ydı", "ydım", "ydık", "ydın", "ydınız", "dır", "n"],
+                     "i": ["", "yim", "yiz", "sin", "siniz", "ydi", "ydim", "ydik", "ydin", "ydiniz", "dir", "n"]}
+
+
+def compound_lines(taken=()):
+    """A compound noun already ends in its possessive -(s)I (meyve suyu, tavan
+    arası): a case ending follows with the buffer n (suyunu, arasında,
+    salonundaydım), not as after a plain vowel (suyuyu, arasıda), the
+    third-person possessive is not added again (hastalığısı -> hastalığı),
+    and a person's possessive replaces a -sI (baş ağrısım -> baş ağrım).
+    Only forms hunspell (tr_TR) rejects are rewritten."""
+    pairs = []
+    for last, s_suffix in sorted(compound_words()):
+        v4 = NARROW[last_vowel(last)]
+        a2 = "e" if v4 in "iü" else "a"
+        i2 = "i" if a2 == "e" else "ı"
+        for base in (last, last + "s" + v4):
+            pairs.append((base + "y" + v4, last + "n" + v4))
+            pairs.append((base + "y" + a2, last + "n" + a2))
+            for tail in COPULA_AFTER_CASE[i2]:
+                pairs.append((base + "d" + a2 + tail, last + "nd" + a2 + tail))
+        pairs.append((last + "s" + v4, last))
+        if s_suffix:
+            stem = last[:-2]
+            for person in ("m", "m" + v4, "m" + a2, "md" + a2, "n" + v4 + "z", "m" + v4 + "z"):
+                pairs.append((last + person, stem + person))
+    rejected = hunspell_rejects([w for w, _ in pairs])
+    out = ["# possessive compounds: the buffer n before a case ending, no second possessive"]
+    seen = set()
+    for wrong, right in pairs:
+        if wrong in seen or wrong not in rejected or wrong == right or wrong + ">>" in taken:
+            continue
+        seen.add(wrong)
+        out.append(f"{wrong}>>;..>>..;;{right};;;;;")
+    return out
+
+
+# Adverbs of degree, focus and time never carry a copula: the clause rules
+# glue it to them when the word after "be" is an adverb and the predicate is
+# not recognised as one ("I'm really broke": Gerçektenim kır; "He's already
+# left": zatendir git). The copula is dropped from them. A direction adverb
+# takes it in the locative: dışarıydı -> dışarıdaydı, yukarıyım -> yukarıdayım.
+COPULA_FREE_ADVERBS = ["çok", "biraz", "gerçekten", "oldukça", "sadece", "zaten", "hâlâ", "neredeyse", "şimdi",
+                       "ayrıca", "tekrar", "bütün", "hep", "yine", "artık", "henüz", "bile", "daha", "hiç",
+                       "hemen", "asla", "belki", "muhtemelen", "kesinlikle", "doğrudan", "fazla", "çoktan",
+                       "sonunda", "aslında", "hakkında", "yakında", "genellikle", "her_zaman"]
+DIRECTION_ADVERBS = ["dışarı", "yukarı", "aşağı", "içeri", "ileri", "geri"]
+
+
+def copula_endings_after(word):
+    """Copula endings as the engine writes them after `word`, in a fixed
+    order: present and past of every person, with the buffer y after a
+    vowel and t after a voiceless consonant."""
+    v4 = NARROW[last_vowel(word)]
+    a2 = "e" if v4 in "iü" else "a"
+    i2 = "i" if a2 == "e" else "ı"
+    vowel = word[-1] in VOWELS + "âîû"
+    y = "y" if vowel else ""
+    d = "t" if word[-1] in "çfhkpsşt" else "d"
+    out = [y + v4 + "m", "s" + v4 + "n", y + v4 + "z", "s" + v4 + "n" + v4 + "z", d + v4 + "r",
+           d + v4 + "rl" + a2 + "r", "l" + a2 + "rd" + i2 + "r"]
+    past = "yd" if vowel else d
+    for person in ("", "m", "n", "k", "n" + v4 + "z"):
+        out.append(past + v4 + person)
+    return out
+
+
+def adverb_copula_lines():
+    pairs = []
+    for adverb in COPULA_FREE_ADVERBS:
+        word = adverb.split("_")[-1]
+        pairs += [(word + ending, word) for ending in copula_endings_after(word)]
+    for adverb in DIRECTION_ADVERBS:
+        a2 = "e" if NARROW[last_vowel(adverb)] in "iü" else "a"
+        locative = adverb + "d" + a2
+        pairs += [(adverb + wrong, locative + right)
+                  for wrong, right in zip(copula_endings_after(adverb), copula_endings_after(locative))]
+    # a form that is a word of its own stays (çoktur "there are many")
+    rejected = hunspell_rejects([w for w, _ in pairs])
+    out = ["# adverbs of degree, focus and time take no copula; direction adverbs take it after the locative"]
+    seen = set()
+    for wrong, right in pairs:
+        if wrong in rejected and wrong not in seen:
+            seen.add(wrong)
+            out.append(f"{wrong}>>;..>>..;;{right};;;;;")
+    return out
+
+
 def main():
+    decide_softening(noun_meanings() | adjective_meanings() | {n for _, n in two_word_nouns()})
     write("rules-tense.txt", "tense keys and construction shapes of the predicate", tense_lines())
     write("rules-clauses.txt", "clause formation over word classes", clause_lines())
     sentences = sentence_lines()
     write("rules-sentences.txt", "sentence templates over clause codes", sentences)
     taken = {line.split(";")[0] for line in sentences}
-    write("rules-possessives.txt", "possessive endings of nouns after a possessor word",
-          possessive_lines())
+    possessives = possessive_lines()
+    write("rules-possessives.txt", "possessive endings of nouns after a possessor word", possessives)
+    taken |= {line.split(";")[0] for line in possessives}
     write("rules-postpositions.txt", "ile and için after a noun", postposition_lines())
     write("rules-need.txt", "the dative of the thing needed", need_object_lines())
-    write("rules-softening.txt", "softened final consonants of nouns before a vowel ending",
-          softening_lines())
+    softening = softening_lines()
+    write("rules-softening.txt", "softened final consonants of nouns before a vowel ending", softening)
+    taken |= {line.split(";")[0] for line in softening}
+    write("rules-compounds.txt", "case endings and possessives of compound nouns", compound_lines(taken))
+    write("rules-adverbs.txt", "copula endings glued to adverbs", adverb_copula_lines())
     write("rules-endings.txt", "ready-made question and copula endings",
           question_endings() + copula_endings())
     write("rules-modules.txt", "modules of a single clause", module_lines(taken))

@@ -15,6 +15,7 @@
 
 #include "core/engine_en_tr/analysis/clause_split.h"
 #include "core/engine_en_tr/analysis/engine_state.h"
+#include "core/engine_en_tr/generation/address.h"
 #include "core/store/dictionary_store.h"
 
 namespace zelmor::en_tr {
@@ -48,6 +49,10 @@ public:
 
     /// "M47" normal, "Q47" trace (each sentence is preceded by its trace).
     std::string EngineMode = "M47";
+    /// How "you" is rendered: sen for one person (informal, the default) or
+    /// siz throughout (formal).
+    void SetAddress(Address address) { address_ = address; }
+    Address GetAddress() const { return address_; }
     void SetMessages(EngineMessages* messages) { messages_ = messages; }
     /// nullptr restores DefaultStages.
     void SetStages(SentenceStages* stages) { stages_ = stages ? stages : &default_stages_; }
@@ -98,6 +103,10 @@ public:
     void ResetSentenceTables();
     void FillWordTable();
     bool AnalyseWord(int slot);
+    /// A word neither in the dictionary nor a listed name keeps its place:
+    /// a noun after an article, determiner or adjective, "X yap-" where it
+    /// is plainly a verb; field 7 "*U" marks it (and the trace names it).
+    void PlaceUnknownWord(int slot);
 
     // ---- Idioms, phrases, Turkish rewrites ----
     std::string LookUpIdiom();
@@ -136,12 +145,18 @@ private:
     std::string JoinPossession(const clauses::Split& split, int depth);
     std::string SubordinateClause(const std::vector<std::string>& english, subordinate::Form form,
                                   clauses::SubKind kind, int depth);
+    /// The sentence's second person as the address asks: singular forms
+    /// for one person addressed informally, the polite imperative formally.
+    std::string ApplyAddress(std::string_view english, std::string turkish);
+    /// True when a plural noun follows "you" + be (You are actresses).
+    bool PluralPredicateOfYou() const;
 
     const store::DictionaryStore& store_;
     EngineMessages* messages_;
     DefaultStages default_stages_;
     SentenceStages* stages_;
     EnTrState state_;
+    Address address_ = Address::Informal;
     // The abbreviation set built from the lines it came from: it is filled
     // at every call, but only rebuilt when those lines change.
     std::string abbreviation_source_;

@@ -261,6 +261,8 @@ std::string EnTrEngine::TranslateEnToTr(std::string_view input) {
         return {};
     }
     std::string text(input.substr(0, input.find(";Q47;")));
+    // The typographic apostrophe (can’t, I’m) is the plain one.
+    std::replace(text.begin(), text.end(), '\x92', '\'');
     // A text that starts with a comma keeps it as the comma token "n9".
     std::size_t first_word = 0;
     while (first_word < text.size() && !IsWordChar(text[first_word])) ++first_word;
@@ -293,6 +295,14 @@ std::string EnTrEngine::TranslateEnToTr(std::string_view input) {
         {"e-o-s", "\r\n"}, {"mrs.", "Mrs."}, {"mr.", "Mr."},    {"_", " "}};
     for (auto [from, to] : kReplacements) result = text::ReplaceAll(result, from, to);
     result = std::string(Trim(result));
+    // The apostrophe an unknown word carries for its endings goes when no
+    // ending follows (Bir iPad' aldım -> Bir iPad aldım).
+    for (std::size_t i = 1; i < result.size(); ++i) {
+        if (result[i] != '\'' || !IsWordChar(result[i - 1])) continue;
+        const bool letter_after = i + 1 < result.size() &&
+                                  (text::IsTurkishLower(result[i + 1]) || text::IsTurkishUpper(result[i + 1]));
+        if (!letter_after) result.erase(i--, 1);
+    }
     if (!TraceMode()) {
         for (std::size_t i = 0; i < result.size(); ++i) {
             if (result[i] != '*') continue;
@@ -391,6 +401,7 @@ std::string EnTrEngine::TranslateSentence(std::string_view raw_segment) {
         std::replace(result.begin(), result.end(), '_', ' ');
         if (st == 'Y') result = std::string("uzun cümleler"_cp);
     }
+    if (st != 'Y') result = ApplyAddress(segment, std::move(result));
 
     if (!TraceMode()) return result;
     std::vector<std::string>& t = s.TraceText;
@@ -407,6 +418,91 @@ std::string EnTrEngine::TranslateSentence(std::string_view raw_segment) {
     std::string block;
     for (const std::string& line : t) block += line + "\r\n";
     return block + ";Q47;\n\r" + result;
+}
+
+}  // namespace zelmor::en_tr
+
+namespace zelmor::en_tr {
+
+bool EnTrEngine::PluralPredicateOfYou() const {
+    // "You are actresses", "You're my guests", "Are you nice guys?": a plural
+    // noun after you + be speaks to several people.
+    const EnTrState& s = state_;
+    const int n = std::min(s.WordCount, static_cast<int>(s.WordTable.size()) - 1);
+    for (int k = 1; k <= n; ++k) {
+        if (text::AsciiLowerCase(s.WordTable[static_cast<std::size_t>(k)].key.view()) != "you") continue;
+        for (int j = k + 1; j <= n && j <= k + 5; ++j) {
+            const WordRecord& w = s.WordTable[static_cast<std::size_t>(j)];
+            const char c3 = w.code.At(3), c4 = w.code.At(4);
+            if (c3 == 'F' && c4 == 'F')
+                return s.InflectionMarks[static_cast<std::size_t>(j)] == 'F' || w.code.At(5) == '1';
+            // be, adjectives, adverbs, possessives and articles may stand between
+            const bool between = (c3 == 'P' && c4 == 'Y') || (c3 == 'V' && c4 == 'V') || (c3 == 'U' && c4 == '8') ||
+                                 (c3 == 'D') || text::AsciiLowerCase(w.key.view()) == "you";
+            if (!between) break;
+        }
+    }
+    return false;
+}
+
+std::string EnTrEngine::ApplyAddress(std::string_view english, std::string turkish) {
+    if (address_ == Address::Informal) {
+        if (!MentionsYou(english) || AddressesSeveral(english) || PluralPredicateOfYou()) return turkish;
+        return SingularYou(turkish);
+    }
+    // Formal: a bare imperative (Otur., Gitme.) takes the polite plural. The
+    // sentence is an imperative when its first word, after please, just,
+    // never and do not, is a verb in its plain form, and the Turkish ends
+    // with that verb's stem or its negative.
+    const EnTrState& s = state_;
+    int k = 1;
+    bool negative = false;
+    for (; k <= s.WordCount && k < static_cast<int>(s.WordTable.size()); ++k) {
+        const WordRecord& w = s.WordTable[static_cast<std::size_t>(k)];
+        const std::string key = text::AsciiLowerCase(w.key.view());
+        if (key.starts_with("please") || key == "just" || key == "kindly" || key == ",") continue;
+        if (key == "do" && k + 1 <= s.WordCount) {
+            const std::string next = text::AsciiLowerCase(s.WordTable[static_cast<std::size_t>(k + 1)].key.view());
+            if (next == "not" || next == "n't") {
+                negative = true;
+                ++k;
+                continue;
+            }
+        }
+        if (key == "never") {
+            negative = true;
+            continue;
+        }
+        break;
+    }
+    if (k > s.WordCount || k >= static_cast<int>(s.WordTable.size())) return turkish;
+    const WordRecord& verb = s.WordTable[static_cast<std::size_t>(k)];
+    const bool be = verb.code.At(3) == 'P' && verb.code.At(4) == 'Y';
+    if (verb.code.At(3) != 'P' || (verb.code.At(4) != 'P' && !be) ||
+        s.InflectionMarks[static_cast<std::size_t>(k)] != '.')
+        return turkish;
+    std::string meaning = text::ReplaceAll(verb.meaning.view(), "_", " ");
+    const auto blank = meaning.find_last_of(' ');
+    // "be" is ol- as an imperative (Dikkatli olun, Geç kalmayın is the verb's own).
+    const std::string stem = be ? std::string("ol") : meaning.substr(blank == std::string::npos ? 0 : blank + 1);
+    if (stem.empty()) return turkish;
+    // The last word of the Turkish, before the closing punctuation.
+    std::size_t end = turkish.size();
+    while (end > 0 && (turkish[end - 1] == ' ' || turkish[end - 1] == '.' || turkish[end - 1] == '!')) --end;
+    std::size_t start = end;
+    while (start > 0 && turkish[start - 1] != ' ') --start;
+    const std::string last = text::TurkishLowerCase(std::string_view(turkish).substr(start, end - start));
+    const std::string lower_stem = text::TurkishLowerCase(stem);
+    std::string polite;
+    if (!negative && last == lower_stem) {
+        polite = PoliteImperative(lower_stem, false);
+    } else if (negative && (last == lower_stem + "me" || last == lower_stem + "ma")) {
+        polite = PoliteImperative(last, true);
+    } else {
+        return turkish;
+    }
+    if (start < turkish.size() && text::IsTurkishUpper(turkish[start])) polite[0] = text::TurkishUpperChar(polite[0]);
+    return turkish.substr(0, start) + polite + turkish.substr(end);
 }
 
 }  // namespace zelmor::en_tr

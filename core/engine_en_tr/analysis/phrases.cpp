@@ -62,6 +62,8 @@ std::string EnTrEngine::LookUpIdiom() {
     if (key.size() <= 59 && LookUpEnglish(key)) {
         DecodeCurrent(s.LastIndex);
         result = s.CurrentRecord.meaning.str();
+        // f4: the sentence as said to "you" formally (Sakin olun, Size kalmış).
+        if (address_ == Address::Formal && !s.CurrentRecord.field4.empty()) result = s.CurrentRecord.field4.str();
     }
     TraceLine(s.TraceLog1, "0-->Deyim Bak.." + key + "=" + (result.empty() ? std::string("yok") : result));
     return result;

@@ -75,7 +75,9 @@ void EnTrEngine::ApplyTemplateEnding(bool turkish_order, char letter, std::strin
     if (letter == 'b' && rec) rec->field7 = ending;
     // A name keeps its ending behind an apostrophe (Mary'ye, Tom'un).
     const bool possessive_name = rec && rec->code.At(3) == 'F' && rec->code.At(4) == '9';
-    if (joined && rec && (rec->meaning.starts_with("*") || (turkish_order && possessive_name)) &&
+    // An unknown English word too (iPad'i, zorblat'ı).
+    const bool foreign = rec && rec->field7 == "*U";
+    if (joined && rec && (rec->meaning.starts_with("*") || foreign || (turkish_order && possessive_name)) &&
         !out.ends_with("'"))
         out += '\'';
     out += ending;

@@ -1,6 +1,7 @@
 // English word analysis: the word passes over the sentence, the split into
 // SentenceWords and the filling of WordTable.
 #include <algorithm>
+#include <cctype>
 
 #include "core/engine_en_tr/analysis/char_classes.h"
 #include "core/engine_en_tr/analysis/en_tr_engine.h"
@@ -42,6 +43,58 @@ std::string EnTrEngine::CasePattern(std::string_view word) {
     if (IsPatternUpper(word.back())) pattern[1] = 'Z';
     return pattern;
 }
+
+namespace {
+
+/// Modal verbs written the way the grammar reads them: "ought (not) to" is
+/// "should (not)" (I ought not to go -> Gitmemeliyim; oughtn't has already
+/// become "should not"); "need not" and "dare not" before a verb are "do not
+/// need to" and "do not dare to" (You needn't go -> Gitmek ihtiyacın yok);
+/// "all" and "both" after "we/they" or "we/they are" go ("you all" stays
+/// together).
+std::string ModalSpellings(const std::string& words) {
+    std::vector<std::string> w;
+    for (std::string_view v : text::SplitViews(words, ' '))
+        if (!v.empty()) w.emplace_back(v);
+    std::string out;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        std::string word = w[i];
+        const std::string lower = text::AsciiLowerCase(word);
+        auto at = [&](std::size_t k) { return k < w.size() ? text::AsciiLowerCase(w[k]) : std::string(); };
+        if (lower == "ought" && at(i + 1) == "to") {
+            word = word[0] == 'O' ? "Should" : "should";
+            ++i;
+        } else if (lower == "ought" && at(i + 1) == "not" && at(i + 2) == "to") {
+            word = (word[0] == 'O' ? "Should" : "should") + std::string(" not");
+            i += 2;
+        } else if (lower == "should" && at(i + 1) == "not" && at(i + 2) == "to") {
+            word += " not";
+            i += 2;
+        } else if ((lower == "we" || lower == "you" || lower == "they") && (at(i + 1) == "are" || at(i + 1) == "were") &&
+                   (at(i + 2) == "all" || at(i + 2) == "both") && at(i + 3) != "of" && at(i + 3) != "the") {
+            // A quantifier after be belongs to the pronoun, whose verb
+            // already says it: We are both happy -> We are happy ->
+            // Mutluyuz; "you all" is the plural you: You are all mad -> You
+            // all are mad -> Delisiniz.
+            word += (lower == "you" && at(i + 2) == "all" ? " all " : " ") + w[i + 1];
+            i += 2;
+        } else if ((lower == "we" || lower == "they") && (at(i + 1) == "all" || at(i + 1) == "both") &&
+                   at(i + 2) != "of" && at(i + 2) != "the" && !at(i + 2).empty()) {
+            // We all can run -> We can run -> Koşabiliriz: the verb's person
+            // says it.
+            ++i;
+        } else if ((lower == "need" || lower == "dare") && at(i + 1) == "not" && !at(i + 2).empty() &&
+                   at(i + 2) != "to" && at(i + 2) != "only" && std::isalpha(static_cast<unsigned char>(at(i + 2)[0]))) {
+            word = (word[0] == 'N' || word[0] == 'D' ? "Do not " : "do not ") + lower + " to";
+            ++i;
+        }
+        out += word;
+        out += ' ';
+    }
+    return out;
+}
+
+}  // namespace
 
 std::string EnTrEngine::SplitWords(std::string_view input, char mode) {
     std::string t(input);
@@ -87,7 +140,9 @@ std::string EnTrEngine::WordPass(std::string_view input, char pass) {
         if (view.empty()) continue;
         std::string piece(view);
         if (pass == 'A') {
-            if (piece.find('\'', 1) != std::string::npos) {
+            // Contractions: can't, won't, and the ones written without an
+            // apostrophe (cannot, dont) that have a contraction entry.
+            if (piece.find('\'', 1) != std::string::npos || piece.size() >= 4) {
                 long idx = LookUpEnglish(piece);
                 const WordRecord& r = state_.LookupRecord;
                 if (idx >= 2 && r.code == "..99..")
@@ -129,6 +184,7 @@ std::string EnTrEngine::WordPass(std::string_view input, char pass) {
         result += piece;
         result += ' ';
     }
+    if (pass == 'A') result = ModalSpellings(result);
     return result;
 }
 
@@ -311,6 +367,8 @@ void EnTrEngine::FillWordTable() {
     // table's end.
     const int n = std::min(static_cast<int>(words.size()) - 1, kMaxWords);
     if (n >= 1 && Trim(words[1]) == "please") words[1] = "please(1)";
+    // Words neither in the dictionary nor listed as names (iPad, zorblat).
+    std::vector<bool> unknown(static_cast<std::size_t>(std::max(n, 0)) + 1, false);
     for (int j = 1; j <= n; ++j) {
         const std::size_t uj = static_cast<std::size_t>(j);
         WordRecord& slot = s.WordTable[uj];
@@ -347,6 +405,7 @@ void EnTrEngine::FillWordTable() {
                 std::string name = word.substr(1);
                 if (name.find('$', 1) != std::string::npos) std::replace(name.begin(), name.end(), '$', '_');
                 std::string user = LookUpUserSentence(name, 0);
+                unknown[uj] = user == "***";
                 word = user != "***" ? "*" + user : name;
                 slot.key = word;
                 slot.meaning = word;
@@ -375,6 +434,7 @@ void EnTrEngine::FillWordTable() {
             upper[0] = text::AsciiUpperChar(upper[0]);
             std::string user = LookUpUserSentence(upper, 0);
             if (user != "***") word = user;
+            unknown[uj] = user == "***";
             slot.key = "*" + word;
             slot.meaning = "*" + word;
             slot.code = "..F*.*";
@@ -382,6 +442,14 @@ void EnTrEngine::FillWordTable() {
             found = true;
         }
         s.FoundFlag = found;
+    }
+    for (int j = 1; j <= n; ++j) {
+        WordRecord& slot = s.WordTable[static_cast<std::size_t>(j)];
+        const std::string before = j > 1 ? text::AsciiLowerCase(s.WordTable[static_cast<std::size_t>(j - 1)].key.view())
+                                         : std::string();
+        // A name after a/an is a thing of that name (an iPad, a Ferrari).
+        const bool name_as_noun = slot.code.At(3) == 'F' && slot.code.At(4) == '*' && (before == "a" || before == "an");
+        if (unknown[static_cast<std::size_t>(j)] || name_as_noun) PlaceUnknownWord(j);
     }
     std::string pattern = " ";
     for (int j = 1; j <= n; ++j) {
@@ -393,6 +461,90 @@ void EnTrEngine::FillWordTable() {
     }
     s.ClassPattern = pattern;
     s.WordCount = std::max(n, 0);
+}
+
+namespace {
+
+/// An English spelling Turkish does not have: q, w, x, or th, sh, ph, ch,
+/// ck, gh, oo, ee, ea, ou, or a final e after a consonant (frobnicate).
+bool ForeignLooking(std::string_view w) {
+    if (w.find_first_of("qwx") != std::string_view::npos) return true;
+    for (std::string_view pair : {"th", "sh", "ph", "ch", "ck", "gh", "oo", "ee", "ea", "ou"})
+        if (w.find(pair) != std::string_view::npos) return true;
+    return w.size() >= 3 && w.back() == 'e' && std::string_view("aeiouy").find(w[w.size() - 2]) == std::string_view::npos;
+}
+
+}  // namespace
+
+void EnTrEngine::PlaceUnknownWord(int j) {
+    EnTrState& s = state_;
+    WordRecord& slot = s.WordTable[static_cast<std::size_t>(j)];
+    std::string word = slot.key.str();
+    while (!word.empty() && word[0] == '*') word.erase(0, 1);
+    if (word.size() < 2 || word.find('\'') != std::string::npos) return;
+    const std::string lower = text::AsciiLowerCase(word);
+    auto key_at = [&](int k) {
+        return k >= 1 && k <= s.WordCount + 1 && k < static_cast<int>(s.WordTable.size())
+                   ? text::AsciiLowerCase(s.WordTable[static_cast<std::size_t>(k)].key.view())
+                   : std::string();
+    };
+    auto class_at = [&](int k) {
+        return k >= 1 && k < static_cast<int>(s.WordTable.size()) ? s.WordTable[static_cast<std::size_t>(k)].code.view()
+                                                                   : std::string_view();
+    };
+    auto is_class = [&](int k, std::string_view letters) {
+        const std::string_view c = class_at(k);
+        return c.size() >= 4 && c.substr(2, 2) == letters;
+    };
+    const std::string before = key_at(j - 1);
+    const bool lower_case = !word.empty() && word[0] >= 'a' && word[0] <= 'z';
+    const bool subject_before = before == "i" || before == "you" || before == "he" || before == "she" ||
+                                before == "we" || before == "they";
+    const bool verb_slot = before == "to" || is_class(j - 1, "PC") || is_class(j - 1, "PW") ||
+                           is_class(j - 1, "PD") || is_class(j - 1, "NT");
+    // A plain verb: after to, a modal, do or not, or an -ed/-ing form right
+    // after a subject pronoun (She zorblated the car -> Arabayı zorblat yaptı).
+    const bool past = lower.size() > 4 && lower.ends_with("ed");
+    const bool progressive = lower.size() > 5 && lower.ends_with("ing");
+    if (lower_case && (verb_slot || (subject_before && (past || progressive)) ||
+                       (is_class(j - 1, "PY") && progressive))) {
+        std::string stem = lower;
+        if (past) stem.resize(stem.size() - 2);
+        if (progressive) stem.resize(stem.size() - 3);
+        // A known word used as a verb (roomed) is left to the other rules.
+        if (stem != lower && (IsKnownWord(stem) || IsKnownWord(stem + "e"))) return;
+        slot.key = stem;
+        slot.meaning = stem + "_yap";
+        slot.code = past ? "..PP5." : progressive ? "..PI.." : "..PP..";
+        slot.field4 = past ? stem : std::string();
+        slot.field6 = past ? "12ll" : "11ll";
+        slot.field7 = "*U";
+        s.InflectionMarks[static_cast<std::size_t>(j)] = past ? '5' : progressive ? 'I' : '.';
+        if (static_cast<std::size_t>(j) < s.SentenceWords.size()) s.SentenceWords[static_cast<std::size_t>(j)] = word;
+        TraceLine(s.TraceLog1, "11-->unknown verb " + word + "=" + stem + " yap");
+        return;
+    }
+    // A noun where a noun stands: after an article, a determiner, a
+    // quantifier, a possessive, a number or an adjective (He wants an iPad
+    // -> O bir iPad istiyor). Its endings follow an apostrophe (iPad'i).
+    const std::string_view prev = class_at(j - 1);
+    const bool noun_slot = prev.size() >= 4 && (prev[2] == 'D' || prev.substr(2, 2) == "VV" ||
+                                                prev.substr(2, 2) == "XX" || before == "a" || before == "an" ||
+                                                before == "the");
+    if (noun_slot) {
+        slot.key = word;
+        // The apostrophe before its endings: iPad'i, Firefox'u, wexler'i;
+        // a word spelt like Turkish takes them directly (zorblatı).
+        slot.meaning = !lower_case || ForeignLooking(lower) ? word + "'" : word;
+        slot.code = "..FF..";
+        slot.field6.clear();
+        slot.field7 = "*U";
+        if (static_cast<std::size_t>(j) < s.SentenceWords.size()) s.SentenceWords[static_cast<std::size_t>(j)] = word;
+        // Written as a plain word from here on, so later stages do not make
+        // a name of it again for its capital.
+        s.WordCase[static_cast<std::size_t>(j)] = "az";
+        TraceLine(s.TraceLog1, "11-->unknown noun " + word);
+    }
 }
 
 }  // namespace zelmor::en_tr

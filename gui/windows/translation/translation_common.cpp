@@ -87,6 +87,7 @@ QString TranslateWith(const store::DictionaryStore& store, Direction direction, 
         auto full = en_tr::MakeFullEnTrEngine(store);
         en_tr::EnTrEngine& engine = full->Engine();
         engine.EngineMode = switches.EngineMode.toStdString();
+        engine.SetAddress(switches.FormalAddress ? en_tr::Address::Formal : en_tr::Address::Informal);
         out = engine.TranslateEnToTr(in);
     } else {
         tr_en::TrEnEngine engine(store);
