@@ -398,6 +398,13 @@ std::string PassiveStem(std::string_view meaning) {
     std::string verb(blank == std::string_view::npos ? meaning : meaning.substr(blank + 1));
     if (verb.empty()) return std::string(meaning);
     if (verb == "et") return head + "edil";
+    // Verbs fused with et voice its t before the vowel of -il, like et
+    // itself: kaybet -> kaybedil, mahvet -> mahvedil (but öğret -> öğretil).
+    static constexpr std::string_view kFusedWithEt[] = {
+        "kaybet", "mahvet", "affet", "hisset", "reddet", "kaydet", "seyret", "sabret", "emret",
+        "zannet", "hallet", "\xFE\xFCkret", "terket", "ke\xFE" "fet"};
+    for (std::string_view fused : kFusedWithEt)
+        if (verb == fused) return head + verb.substr(0, verb.size() - 1) + "dil";
     const char last = verb.back();
     const bool vowel = std::string_view("aeiou\xFD\xFC\xF6").find(last) != std::string_view::npos;
     if (vowel) return head + verb + "n";

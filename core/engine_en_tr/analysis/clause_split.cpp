@@ -674,6 +674,8 @@ Split Possession(const std::vector<std::string>& t, const WordInfoFn& info) {
     for (std::size_t h = 1; h + 1 < t.size(); ++h) {
         std::string w = Lower(t[h]);
         if (w != "have" && w != "has" && w != "had") continue;
+        // "had better (not) go" is advice, not possession.
+        if (w == "had" && Lower(t[h + 1]) == "better") continue;
         Split s;
         s.kind = SplitKind::Possession;
         s.tense = w == "had" ? PassiveTense::Past : PassiveTense::Present;

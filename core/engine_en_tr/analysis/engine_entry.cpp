@@ -231,7 +231,10 @@ std::vector<std::string> EnTrEngine::Segment(std::string_view text) {
 }
 
 bool EnTrEngine::AllCapitalsSentence(std::string_view segment) {
-    std::string last;
+    // Every word of two or more letters must be in capitals: one acronym at
+    // the end ("It's OK.", "I watch TV.") does not make a shouted sentence.
+    bool all_capitals = true;
+    bool any_word = false;
     for (std::string_view piece : text::SplitViews(segment, ' ')) {
         if (piece.size() <= 1) continue;
         std::string pattern = "az";
@@ -247,10 +250,16 @@ bool EnTrEngine::AllCapitalsSentence(std::string_view segment) {
             else if (text::IsTurkishLower(c))
                 pattern[1] = 'z';
         }
-        last = pattern;
+        // Numbers and punctuation say nothing about the sentence's case.
+        const bool letters = std::any_of(piece.begin(), piece.end(), [](char c) {
+            return text::IsTurkishUpper(c) || text::IsTurkishLower(c);
+        });
+        if (!letters || pattern[1] == 'X' || pattern[0] == 'X') continue;
+        any_word = true;
+        if (pattern != "AZ") all_capitals = false;
     }
     state_.SentenceWords.assign(1, " ");
-    return last == "AZ";
+    return any_word && all_capitals;
 }
 
 std::string EnTrEngine::TranslateEnToTr(std::string_view input) {
