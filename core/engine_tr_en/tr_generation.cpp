@@ -1240,8 +1240,11 @@ void TrEnEngine::GenerateTrEnglish() {
         for (std::size_t c = 1; c <= TrClauseCount && any_verb; ++c) {
             std::string k = ccode(c);
             if (k != "FF" && k != "FO" && k != "FS") continue;
+            // The lower-cased key is named: the views of SplitViews point into it
+            // while the loop runs.
+            const std::string lowered = Unstarred(text::TurkishLowerCase(TrClauseTable.at(c).key));
             std::vector<std::string> words;
-            for (auto w : text::SplitViews(Unstarred(text::TurkishLowerCase(TrClauseTable.at(c).key)), ' '))
+            for (auto w : text::SplitViews(lowered, ' '))
                 if (!w.empty()) words.emplace_back(w);
             static const std::string_view kTimeNouns[] = {
                 "gün"_cp, "sabah", "akşam"_cp, "gece", "hafta", "ay", "yıl"_cp, "sene", "saat", "dakika",
