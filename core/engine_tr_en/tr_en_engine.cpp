@@ -211,8 +211,8 @@ void TrEnEngine::DecodeTrEntry(Target target, std::size_t slot) {
     TrEntry* e = nullptr;
     switch (target) {
         case Target::Last: e = &TrLastEntry; break;
-        case Target::Suffix: e = &TrSuffixEntry; break;
-        case Target::CurrentWord: e = &E(TrCurrentWord); break;
+        case Target::Suffix: e = &s_.SuffixEntry; break;
+        case Target::CurrentWord: e = &E(s_.CurrentWord); break;
         case Target::Slot: e = &E(slot); break;
     }
     e->Clear();
@@ -299,7 +299,7 @@ std::string TrEnEngine::TranslateTrToEn(std::string_view input) {
     for (std::size_t n = 0; n < items.size(); ++n) {
         std::string item(Trim(items[n]));
         std::string_view after = n + 1 < items.size() ? Trim(items[n + 1]) : std::string_view{};
-        TrQuestionMark = !after.empty() && after[0] == '?';
+        s_.QuestionMark = !after.empty() && after[0] == '?';
         std::string out;
         if (item.empty()) continue;
         if (kCopyThroughChars.find(item[0]) != std::string_view::npos || item == "e-o-p") {
@@ -311,11 +311,11 @@ std::string TrEnEngine::TranslateTrToEn(std::string_view input) {
         out = std::string(Trim(out));
         // A text written all in capitals is answered in capitals; one
         // all-capital word (TV, NASA) does not make the sentence so.
-        bool all_capitals = Contains(TrCasePattern, "AZ") && TrCasePattern.find("az") == std::string::npos &&
-                            TrCasePattern.find("Az") == std::string::npos;
+        bool all_capitals = Contains(s_.CasePattern, "AZ") && s_.CasePattern.find("az") == std::string::npos &&
+                            s_.CasePattern.find("Az") == std::string::npos;
         if (all_capitals) {
             out = text::AsciiUpperCase(out);
-        } else if (TrCasePattern.size() >= 2 && TrCasePattern[0] == 'A' &&
+        } else if (s_.CasePattern.size() >= 2 && s_.CasePattern[0] == 'A' &&
                    !out.empty()) {
             out[0] = AsciiUpper(out[0]);
         }
@@ -399,7 +399,7 @@ std::string TrEnEngine::PostProcess(std::string t, bool record_numbers) const {
     t = ReplaceAll(t, ", ,", ",");
     t = ReplaceAll(t, ",i ", ",I ");
     t = std::string(Trim(t));
-    if (record_numbers) t += "==" + TrRecordNumbers;
+    if (record_numbers) t += "==" + s_.RecordNumbers;
     if (EngineMode != "Q47") {
         // A name mark next to a blank goes with it, so that marks do not
         // leave double blanks inside the sentence.
@@ -472,13 +472,16 @@ std::string TrEnEngine::TranslateTrSentence(std::string_view piece_in) {
 }
 
 std::string TrEnEngine::TranslateOnePiece(std::string_view piece_in) {
-    TrOutputHead.clear();
-    TrOutputTail.clear();
-    TrSentenceResult.clear();
-    TrSentenceText.clear();
-    TrOverflow.clear();
-    TrImperative = false;
-    TrSubjectIt = false;
+    // Nothing of the previous sentence is left, but for two fields: whether
+    // a "?" follows the piece comes from the caller, and the case pattern
+    // stays until the stages write the new one. A whole-sentence entry runs
+    // no stage, so its capitals are those of the sentence before it (Ali
+    // geldi. Nasılsın?: "How are you?").
+    bool question_mark = s_.QuestionMark;
+    std::string case_pattern = std::move(s_.CasePattern);
+    s_.Clear();
+    s_.QuestionMark = question_mark;
+    s_.CasePattern = std::move(case_pattern);
     std::string piece(piece_in);
     if (Tracing()) {
         ++TrTraceCounter;
@@ -496,19 +499,19 @@ std::string TrEnEngine::TranslateOnePiece(std::string_view piece_in) {
     piece = ReplaceAll(piece, "O(E)", "OERKEK");
     piece = ReplaceAll(piece, "o(k)", "okız"_cp);
     piece = ReplaceAll(piece, "O(K)", "OKIZ");
-    TrSourceText = piece;
-    TrSentenceText = piece;
-    TrSentenceWords.assign(1, " ");
+    s_.SourceText = piece;
+    s_.SentenceText = piece;
+    s_.SentenceWords.assign(1, " ");
     for (auto w : text::SplitViews(piece, ' '))
-        if (!w.empty()) TrSentenceWords.emplace_back(w);
+        if (!w.empty()) s_.SentenceWords.emplace_back(w);
 
     try {
         std::string whole;
         if (WholeSentenceLookup(whole)) {
-            TrSentenceResult = whole;
+            s_.SentenceResult = whole;
         } else {
-            TrRecordNumbers = " ";
-            ResetTrSentence();
+            s_.RecordNumbers = " ";
+            TrFoundFlag = false;
             CutTrWordSlots(0);
             LookupTrWords();
             JoinTrExpressions();
@@ -519,34 +522,34 @@ std::string TrEnEngine::TranslateOnePiece(std::string_view piece_in) {
             TransferTrClauses();
             FrontTrQuestionWord();
             GenerateTrEnglish();
-            if (!TrQuestionWord.empty() && TrSentenceState == 'W')
-                TrOutputBody = TrQuestionWord + " " + TrOutputBody + TrQuestionTail;
-            TrSentenceResult = TrOutputHead + (TrSentenceState == 'W' ? TrOutputBody : std::string()) + TrOutputTail;
+            if (!s_.QuestionWord.empty() && s_.SentenceState == 'W')
+                s_.OutputBody = s_.QuestionWord + " " + s_.OutputBody + s_.QuestionTail;
+            s_.SentenceResult = s_.OutputHead + (s_.SentenceState == 'W' ? s_.OutputBody : std::string()) + s_.OutputTail;
         }
-        if (TrSentenceState == 'W') {
-            std::string r = ReplaceAll(TrSentenceResult, "_", " ");
-            TrSentenceResult = std::string(Trim(PostEditTrEnglish(r)));
-            if (TrSubjectIt) TrSentenceResult = ThingSubject(TrSentenceResult);
-            TrSentenceResult = PossessivePredicate(TrSentenceResult);
-            std::string opening = TrSourceText.substr(0, TrSourceText.find(' '));
+        if (s_.SentenceState == 'W') {
+            std::string r = ReplaceAll(s_.SentenceResult, "_", " ");
+            s_.SentenceResult = std::string(Trim(PostEditTrEnglish(r)));
+            if (s_.SubjectIt) s_.SentenceResult = ThingSubject(s_.SentenceResult);
+            s_.SentenceResult = PossessivePredicate(s_.SentenceResult);
+            std::string opening = s_.SourceText.substr(0, s_.SourceText.find(' '));
             if (text::TurkishLowerCase(opening) == "işte"_cp) {
                 bool verb = false;
-                for (std::size_t k = 1; k + 1 < TrClassPattern.size(); k += 2) verb = verb || TrClassPattern[k] == 'P';
-                if (!verb) TrSentenceResult = PresentingHere(TrSentenceResult);
+                for (std::size_t k = 1; k + 1 < s_.ClassPattern.size(); k += 2) verb = verb || s_.ClassPattern[k] == 'P';
+                if (!verb) s_.SentenceResult = PresentingHere(s_.SentenceResult);
             }
-            if (TrQuestionMark) TrSentenceResult = FrontFinalQuestionWord(TrSentenceResult);
-            if (TrImperative)
+            if (s_.QuestionMark) s_.SentenceResult = FrontFinalQuestionWord(s_.SentenceResult);
+            if (s_.Imperative)
                 for (std::string_view you : {"*You ", "You ", "you "})
                     // hepiniz gidin: you all go keeps its subject
-                    if (StartsWith(TrSentenceResult, you) && !StartsWith(TrSentenceResult.substr(you.size()), "all ")) {
-                        TrSentenceResult.erase(0, you.size());
+                    if (StartsWith(s_.SentenceResult, you) && !StartsWith(s_.SentenceResult.substr(you.size()), "all ")) {
+                        s_.SentenceResult.erase(0, you.size());
                         break;
                     }
         }
-        if (!TrOverflow.empty()) TrSentenceResult += " " + TrOverflow;
+        if (!s_.Overflow.empty()) s_.SentenceResult += " " + s_.Overflow;
     } catch (const std::exception&) {
         // A failure inside one sentence ends that sentence only.
-        TrSentenceResult = "W1 karışık cümle  !.."_cp;
+        s_.SentenceResult = "W1 karışık cümle  !.."_cp;
     }
     if (Tracing()) {
         TrTraceText.clear();
@@ -558,9 +561,9 @@ std::string TrEnEngine::TranslateOnePiece(std::string_view piece_in) {
         TrTraceText.push_back("----------------------");
         std::string out;
         for (auto& l : TrTraceText) out += l + "\r\n";
-        return out + ";Q47;" + "\n" + "\r" + TrSentenceResult;
+        return out + ";Q47;" + "\n" + "\r" + s_.SentenceResult;
     }
-    return TrSentenceResult;
+    return s_.SentenceResult;
 }
 
 void TrEnEngine::AddTraceSorted(std::vector<std::string>& section, std::string line) {
@@ -572,9 +575,9 @@ void TrEnEngine::AddTraceSorted(std::vector<std::string>& section, std::string l
 
 bool TrEnEngine::WholeSentenceLookup(std::string& result) {
     std::string joined;
-    for (std::size_t k = 1; k < TrSentenceWords.size(); ++k) {
+    for (std::size_t k = 1; k < s_.SentenceWords.size(); ++k) {
         if (k > 1) joined += "_";
-        joined += TrSentenceWords[k];
+        joined += s_.SentenceWords[k];
     }
     std::string key = "Z_" + text::TurkishLowerCase(joined);
     if (key.size() < 60 && LookupTrEntry(key, 0)) {
@@ -591,33 +594,10 @@ bool TrEnEngine::WholeSentenceLookup(std::string& result) {
     return false;
 }
 
-void TrEnEngine::ResetTrSentence() {
-    for (auto* a : {&TrWordSlots, &TrStemSlots, &TrSuffixSlots, &TrCaseSlots, &TrAnalysedSuffix})
-        for (auto& s : *a) s.clear();
-    for (auto* a : {&Katek, &Katek2, &Katek3, &Katek4, &Katek5, &TrClauseCodes, &TrClauseSuffix})
-        for (auto& s : *a) s.clear();
-    for (auto& e : TrWordEntries) e.Clear();
-    for (auto& e : TrOutputEntries) e.Clear();
-    for (auto& e : TrClauseTable) e.Clear();
-    TrClauseCount = 0;
-    TrOutputBody.clear();
-    TrSpareEntry.Clear();
-    TrOutputHead.clear();
-    TrOutputTail.clear();
-    TrFoundFlag = false;
-    TrSentenceState = '0';
-    TrExpressionCounter = 0;
-    TrModuleCounter = 0;
-    TrWordCount = 0;
-    TrClassPattern.clear();
-    TrCasePattern2.clear();
-    TrPrepositionText.clear();
-}
-
 void TrEnEngine::CutTrWordSlots(int variant) {
     // variant 0: "_" becomes a blank; 1: as 0 and a first word "i" becomes
     // "I"; 2: "_" is kept and every suffix slot is emptied.
-    std::string t = variant == 2 ? TrSentenceText : ReplaceAll(TrSentenceText, "_", " ");
+    std::string t = variant == 2 ? s_.SentenceText : ReplaceAll(s_.SentenceText, "_", " ");
     for (std::size_t i = 1; i < kWordSlots; ++i) W(i).clear();
     std::string rebuilt;
     std::size_t n = 0;
@@ -625,7 +605,7 @@ void TrEnEngine::CutTrWordSlots(int variant) {
         if (w.empty()) continue;
         if (n >= kMaxWords) {
             // Words past the sentence's capacity are handed on unchanged.
-            TrOverflow += (TrOverflow.empty() ? "" : " ") + std::string(w);
+            s_.Overflow += (s_.Overflow.empty() ? "" : " ") + std::string(w);
             continue;
         }
         ++n;
@@ -634,21 +614,21 @@ void TrEnEngine::CutTrWordSlots(int variant) {
     }
     if (variant == 1 && n >= 1 && W(1) == "i") W(1) = "I";
     if (variant == 2)
-        for (auto& s : TrSuffixSlots) s.clear();
-    TrSentenceText = rebuilt;
-    TrWordCount = n;
+        for (auto& s : s_.SuffixSlots) s.clear();
+    s_.SentenceText = rebuilt;
+    s_.WordCount = n;
 }
 
 void TrEnEngine::CollectRecordNumbers() {
-    TrRecordNumbers = " ";
-    for (std::size_t i = 1; i <= TrWordCount && HasEntrySlot(i); ++i) {
+    s_.RecordNumbers = " ";
+    for (std::size_t i = 1; i <= s_.WordCount && HasEntrySlot(i); ++i) {
         const std::string& y = E(i).YDEK;
         std::size_t p = y.find("TSRT=");
         if (p == std::string::npos) continue;
         long d = 0;
         for (std::size_t k = p + 5; k < y.size() && IsDigit(y[k]) && d < 100000000; ++k) d = d * 10 + (y[k] - '0');
-        TrRecordNumbers += static_cast<char>((d / 256) % 256);
-        TrRecordNumbers += static_cast<char>(d % 256);
+        s_.RecordNumbers += static_cast<char>((d / 256) % 256);
+        s_.RecordNumbers += static_cast<char>(d % 256);
     }
 }
 
@@ -660,19 +640,19 @@ std::vector<TrWordAnalysis> TrEnEngine::AnalyseTrText(std::string_view text) {
         if (t.empty() || kCopyThroughChars.find(t[0]) != std::string_view::npos || t == "e-o-p") continue;
         piece += t + " ";
     }
-    TrSentenceText = piece;
-    TrOverflow.clear();
-    ResetTrSentence();
+    s_.Clear();
+    s_.SentenceText = piece;
+    TrFoundFlag = false;
     CutTrWordSlots(0);
     LookupTrWords();
     JoinTrExpressions();
     AnalyseTrWords();
     AnalyseTrSuffixes();
-    for (std::size_t i = 1; i <= TrWordCount && i < kCodeSlots; ++i) {
+    for (std::size_t i = 1; i <= s_.WordCount && i < kCodeSlots; ++i) {
         TrWordAnalysis a;
         a.word = W(i);
         a.stem = S(i);
-        a.suffix = TrAnalysedSuffix.at(i);
+        a.suffix = s_.AnalysedSuffix.at(i);
         a.entry = E(i);
         a.katek = K1(i);
         a.katek2 = K2(i);

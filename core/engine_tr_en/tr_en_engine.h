@@ -7,8 +7,10 @@
 // keys, finds the entries by binary search and interprets the class letters,
 // codes and small template scripts held in their fields.
 //
-// One engine keeps one working state (fixed per-sentence arrays, trace lists,
-// the trace counter) and is not re-entrant; several engines may exist side
+// The state of the sentence being translated is one TrSentence
+// (tr_sentence.h), emptied before each sentence; the engine itself keeps
+// only what lasts over a text (trace lists, the trace counter, the last
+// dictionary look-up). An engine is not re-entrant; several engines may exist side
 // by side over the same store, which they only read.
 #pragma once
 
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "core/engine_tr_en/tr_entry.h"
+#include "core/engine_tr_en/tr_sentence.h"
 #include "core/store/dictionary_store.h"
 
 namespace zelmor::tr_en {
@@ -34,20 +37,6 @@ public:
     /// are both set); `title` is empty for plain message boxes.
     virtual void StepMessage(std::string_view text, std::string_view title) = 0;
 };
-
-/// Capacities of the per-sentence arrays. A sentence is never given more
-/// than kMaxWords words: longer pieces are translated in runs of kMaxWords
-/// words, and stages that would grow a sentence past the limit leave the
-/// extra words out of the sentence and hand them on unchanged.
-inline constexpr std::size_t kWordSlots = 25;    // slots 1..24
-inline constexpr std::size_t kEntrySlots = 24;   // slots 1..23
-inline constexpr std::size_t kCodeSlots = 21;    // slots 1..20
-inline constexpr std::size_t kMaxWords = 20;     // words a sentence may hold
-inline constexpr std::size_t kSlotMax = 60;      // characters of a word slot
-inline constexpr std::size_t kCodeMax = 8;       // characters of a code slot
-inline constexpr std::size_t kOutputEntries = 13;
-inline constexpr std::size_t kClauseExtras = 15;
-inline constexpr std::size_t kOutputMax = 255;
 
 /// One token of the segmentation.
 struct TrToken {
@@ -95,7 +84,6 @@ public:
     std::string LookupTrUser(std::string_view phrase, int mode);
 
     // Stages (public so that tests and tools can drive them).
-    void ResetTrSentence();
     void CutTrWordSlots(int variant = 0);
     void LookupTrWords();
     void JoinTrExpressions();
@@ -134,23 +122,25 @@ public:
     bool SplitTrSuffixWord(std::string_view text, std::size_t slot, int mode);
 
     // Read access to the state, for tests and tools.
-    std::size_t WordCount() const { return TrWordCount; }
-    const std::string& WordSlot(std::size_t i) const { return TrWordSlots.at(i); }
-    const std::string& StemSlot(std::size_t i) const { return TrStemSlots.at(i); }
-    const std::string& SuffixSlot(std::size_t i) const { return TrSuffixSlots.at(i); }
-    const TrEntry& WordEntry(std::size_t i) const { return TrWordEntries.at(i); }
-    const std::string& KatekSlot(std::size_t i) const { return Katek.at(i); }
-    const std::string& CasePattern() const { return TrCasePattern; }
-    const std::string& ClassPattern() const { return TrClassPattern; }
-    char SentenceState() const { return TrSentenceState; }
+    std::size_t WordCount() const { return s_.WordCount; }
+    const std::string& WordSlot(std::size_t i) const { return s_.WordSlots.at(i); }
+    const std::string& StemSlot(std::size_t i) const { return s_.StemSlots.at(i); }
+    const std::string& SuffixSlot(std::size_t i) const { return s_.SuffixSlots.at(i); }
+    const TrEntry& WordEntry(std::size_t i) const { return s_.WordEntries.at(i); }
+    const std::string& KatekSlot(std::size_t i) const { return s_.Katek.at(i); }
+    const std::string& CasePattern() const { return s_.CasePattern; }
+    const std::string& ClassPattern() const { return s_.ClassPattern; }
+    char SentenceState() const { return s_.SentenceState; }
     long TraceCounter() const { return TrTraceCounter; }
-    std::size_t ClauseCount() const { return TrClauseCount; }
-    const TrEntry& Clause(std::size_t c) const { return TrClauseTable.at(c); }
-    const std::string& ClauseCode(std::size_t c) const { return TrClauseCodes.at(c); }
+    std::size_t ClauseCount() const { return s_.ClauseCount; }
+    const TrEntry& Clause(std::size_t c) const { return s_.ClauseTable.at(c); }
+    const std::string& ClauseCode(std::size_t c) const { return s_.ClauseCodes.at(c); }
     const TrEntry& LastEntry() const { return TrLastEntry; }
     bool FoundFlag() const { return TrFoundFlag; }
     long FoundIndex() const { return TrFoundIndex; }
-    const std::string& RecordNumbers() const { return TrRecordNumbers; }
+    const std::string& RecordNumbers() const { return s_.RecordNumbers; }
+    /// The whole working state of the last sentence.
+    const TrSentence& Sentence() const { return s_; }
 
 private:
     friend struct TrEngineAccess;
@@ -162,13 +152,13 @@ private:
 
     // Bounds-checked slot access: a bad index throws std::out_of_range,
     // which ends the sentence with its failure text.
-    std::string& W(std::size_t i) { return TrWordSlots.at(i); }
-    std::string& S(std::size_t i) { return TrStemSlots.at(i); }
-    std::string& X(std::size_t i) { return TrSuffixSlots.at(i); }
-    TrEntry& E(std::size_t i) { return TrWordEntries.at(i); }
-    std::string& K1(std::size_t i) { return Katek.at(i); }
-    std::string& K2(std::size_t i) { return Katek2.at(i); }
-    std::string& K3(std::size_t i) { return Katek3.at(i); }
+    std::string& W(std::size_t i) { return s_.WordSlots.at(i); }
+    std::string& S(std::size_t i) { return s_.StemSlots.at(i); }
+    std::string& X(std::size_t i) { return s_.SuffixSlots.at(i); }
+    TrEntry& E(std::size_t i) { return s_.WordEntries.at(i); }
+    std::string& K1(std::size_t i) { return s_.Katek.at(i); }
+    std::string& K2(std::size_t i) { return s_.Katek2.at(i); }
+    std::string& K3(std::size_t i) { return s_.Katek3.at(i); }
     bool HasEntrySlot(std::size_t i) const { return i >= 1 && i < kEntrySlots; }
 
     // Segmentation helpers.
@@ -211,7 +201,7 @@ private:
     // Chooses the English of a sentence-initial subject "o" from its
     // predicate: "it" when the predicate speaks of a thing (O pahalı: it's
     // expensive; O çalındı: it was stolen), "he" for people and for verbs
-    // of people. Sets TrSubjectIt.
+    // of people. Sets SubjectIt.
     void ChooseTrSubjectPronoun();
     // A comma after a sentence-initial pronoun or interjection (O, aptaldır;
     // Evet, biliyorum) only marks a pause: the comma word goes, so that the
@@ -226,7 +216,7 @@ private:
     std::string BeForm(std::size_t c, char tense, bool with_c0) const;
     std::string VerbPhrase(std::size_t c);
     // VerbPhrase before the adverb of frequency or degree of the clause
-    // (TrPreVerb) goes in front of its main verb.
+    // (PreVerb) goes in front of its main verb.
     std::string VerbPhraseCore(std::size_t c);
     std::string HaveForm(std::size_t c, bool question_column);
     std::string QuestionDo(std::size_t c) const;
@@ -240,11 +230,11 @@ private:
     // a third person singular code after a plural subject (çocuklar
     // oynuyor, Tom ve Mary geldi) reads as the third person plural.
     std::string AgreedCode(std::size_t c) const;
-    // Marks the verb clauses whose subject is plural (TrPluralSubject) and
+    // Marks the verb clauses whose subject is plural (PluralSubject) and
     // reads a plural common noun that begins the sentence before a third
     // person verb as its subject (Kuşlar uçar: birds fly).
     void AgreeTrSubjects();
-    std::string& ClauseCodeRef(std::size_t c) { return Katek.at(c); }
+    std::string& ClauseCodeRef(std::size_t c) { return s_.Katek.at(c); }
     std::string Comparison(std::size_t first, std::size_t second) const;
     // The module template of a run of clauses that has no "W" entry, built
     // from its clause codes the way the module generator builds the entries:
@@ -255,55 +245,20 @@ private:
     const store::DictionaryStore& store_;
     TrEnUi* ui_;
 
-    // Per-call lists.
+    // Engine-wide lists: the abbreviations, the trace sections.
     std::vector<std::string> TrAbbreviationSet;
-    std::vector<std::string> TrSentenceWords;
-    std::vector<std::size_t> TrReorderList;
     std::vector<std::string> TrTraceHeader, TrTraceAnalysis, TrTraceTransfer, TrTraceGeneration,
         TrTraceText;
+    long TrTraceCounter = 0;
 
-    // Engine-wide state, cleared per sentence.
-    std::string TrSentenceText;
-    std::string TrSourceText;
-    std::size_t TrWordCount = 0;
-    std::size_t TrCurrentWord = 0;
-    std::array<std::string, kWordSlots> TrWordSlots, TrStemSlots, TrSuffixSlots;
-    std::array<std::string, kWordSlots> TrCaseSlots;       // two case letters per word
-    std::array<std::string, kWordSlots> TrAnalysedSuffix;  // suffix before it is used up
-    std::array<std::string, kCodeSlots> Katek, Katek2, Katek3, Katek4, Katek5;
-    std::array<TrEntry, kEntrySlots> TrWordEntries;
-    std::array<TrEntry, kOutputEntries> TrOutputEntries;
-    std::array<std::string, kCodeSlots> TrClauseSuffix;
-    TrEntry TrLastEntry, TrSuffixEntry, TrSpareEntry, TrSpareEntry2;
+    // Dictionary look-up: the last entry found and decoded.
+    TrEntry TrLastEntry;
     bool TrFoundFlag = false;
     long TrFoundIndex = -1;
     bool TrDecodeAllowed = false;
-    char TrSentenceState = '0';
-    std::string TrCasePattern;
-    std::string TrClassPattern, TrCasePattern2;
-    std::string TrOutputHead, TrOutputBody, TrOutputTail;
-    std::string TrSentenceResult;
-    std::string TrRecordNumbers;
-    std::string TrPrepositionText;
-    std::string TrOverflow;  // words that did not fit into the sentence
-    bool TrImperative = false;     // the subject "you" written for the post-edit goes
-    bool TrSubjectIt = false;      // the subject "o" is a thing: "he" becomes "it"
-    bool TrQuestionMark = false;   // the sentence piece is followed by "?"
-    std::string TrQuestionWord;    // English question word moved to the front
-    std::string TrQuestionTail;    // word that closes such a question ("from")
-    long TrTraceCounter = 0;
-    int TrExpressionCounter = 0, TrModuleCounter = 0;
 
-    // Clauses.
-    std::size_t TrClauseCount = 0;
-    std::array<TrEntry, kCodeSlots> TrClauseTable;
-    std::array<std::string, kCodeSlots> TrClauseCodes;
-    std::array<std::string, kClauseExtras + 1> TrClauseExtras;
-    // per clause: an adverb written before the main verb, after the
-    // auxiliaries (I have always wanted, do you still need)
-    std::array<std::string, kCodeSlots> TrPreVerb{};
-    std::array<bool, kCodeSlots> TrPluralSubject{};  // per clause: see AgreedCode
-    std::string TrClauseBoundaries;
+    // The sentence being translated.
+    TrSentence s_;
 };
 
 }  // namespace zelmor::tr_en

@@ -99,18 +99,18 @@ std::string TrEnEngine::RunTrVerbTemplate(std::string_view key, std::size_t clau
     if (!LookupTrEntry(key, 2)) return {};
     DecodeTrEntry(Target::Last);
     TrEntry verb = TrLastEntry;
-    return RunTrVerbTemplate(verb, clause_start, TrWordCount);
+    return RunTrVerbTemplate(verb, clause_start, s_.WordCount);
 }
 
 std::string TrEnEngine::RunTrVerbTemplate(const TrEntry& verb, std::size_t first, std::size_t last) {
     if (Tracing()) TrTraceAnalysis.push_back(Counter() + "0--->" + verb.Joined());
-    if (TrSentenceState != '$') TrSentenceState = 'D';
+    if (s_.SentenceState != '$') s_.SentenceState = 'D';
     if (Mid(verb.EK, 3, 4) != "<<") return {};
     (void)last;
     auto word = [&](char d) -> std::size_t {
         if (!IsDigit(d)) return 0;
         std::size_t n = first + static_cast<std::size_t>(d - '0');
-        return (n >= 1 && n <= TrWordCount && HasEntrySlot(n) && n < kCodeSlots) ? n : 0;
+        return (n >= 1 && n <= s_.WordCount && HasEntrySlot(n) && n < kCodeSlots) ? n : 0;
     };
     std::string out;
     std::size_t current = 0;
@@ -241,7 +241,7 @@ std::string TrEnEngine::RunTrVerbTemplate(const TrEntry& verb, std::size_t first
                         // The word's own marked DING only (its owner: my,
                         // your ...); the case preposition in YED is the
                         // pattern's business.
-                        bool next_s = n + 1 <= TrWordCount && At(E(n + 1).EK, 3) == 'S';
+                        bool next_s = n + 1 <= s_.WordCount && At(E(n + 1).EK, 3) == 'S';
                         if (!next_s && !e.DING.empty() && e.DING[0] == '*') {
                             Append(out, e.DING.substr(1));
                             e.DING.clear();
@@ -257,8 +257,8 @@ std::string TrEnEngine::RunTrVerbTemplate(const TrEntry& verb, std::size_t first
 }
 
 std::string TrEnEngine::Comparison(std::size_t first, std::size_t second) const {
-    const TrEntry& a = TrWordEntries.at(first);
-    const TrEntry& b = TrWordEntries.at(second);
+    const TrEntry& a = s_.WordEntries.at(first);
+    const TrEntry& b = s_.WordEntries.at(second);
     char sel = At(b.YING, 2);
     if (At(a.EK, 4) == '1') {
         if (sel == 'A') return b.YAD;
@@ -298,7 +298,7 @@ std::string TrEnEngine::HaveForm(std::size_t c, bool question_column) {
     char person = k.person();
     char tense = k.tense() == '2' ? '2' : '1';
     char pol = k.negative() ? 'b' : 'A';
-    if (std::string e = ReplaceAll(TrClauseTable.at(c).ING, "_", " "); StartsWith(e, "there ")) {
+    if (std::string e = ReplaceAll(s_.ClauseTable.at(c).ING, "_", " "); StartsWith(e, "there ")) {
         // var/yok without a person ending after a named owner (the money of
         // Tom: yok): a third person; tense and negation are in the English.
         if (person < 'A' || person > 'E') person = 'C';
@@ -340,7 +340,7 @@ std::string TrEnEngine::QuestionDo(std::size_t c) const {
 
 std::string TrEnEngine::VerbPhrase(std::size_t c) {
     std::string phrase = VerbPhraseCore(c);
-    const std::string& adverb = TrPreVerb.at(c);
+    const std::string& adverb = s_.PreVerb.at(c);
     if (adverb.empty()) return phrase;
     // The adverb follows the auxiliaries and not (I don't always agree, I've
     // just arrived, I'm still waiting) and stands before the main verb;
@@ -364,7 +364,7 @@ std::string TrEnEngine::VerbPhrase(std::size_t c) {
 std::string TrEnEngine::VerbPhraseCore(std::size_t c) {
     const std::string code = AgreedCode(c);
     Code k{code};
-    const TrEntry& cl = TrClauseTable.at(c);
+    const TrEntry& cl = s_.ClauseTable.at(c);
     std::string verb = cl.ING;
     std::string neg = k.negative() ? "not " : "";
     auto be = [&](char tense) {
@@ -447,33 +447,33 @@ std::string TrEnEngine::VerbPhraseCore(std::size_t c) {
 }
 
 bool TrEnEngine::IsBeVerbWithDo(std::size_t c) const {
-    Code k{Katek.at(c)};
+    Code k{s_.Katek.at(c)};
     char a = k.aux();
     bool with_do = (a >= 'A' && a <= 'C') || a == 'G';
     bool optative = (k.person() == 'A' || k.person() == 'D') && a == 'A' && k.tense() == '0';
     return with_do && !optative && k.tense() != '0' && k.extra() != 'h' && k.extra() != 'u' &&
-           StartsWith(TrClauseTable.at(c).ING, "be_");
+           StartsWith(s_.ClauseTable.at(c).ING, "be_");
 }
 
 bool TrEnEngine::QuestionInverts(std::size_t c) const {
-    Code k{Katek.at(c)};
+    Code k{s_.Katek.at(c)};
     if (k.form() == '7' || k.form() == 'x' || k.form() == 'I') return false;
     char a = k.aux();
     return (a >= 'A' && a <= 'C') || a == 'G' || (a >= 'J' && a <= 'L') || (a >= 'M' && a <= 'R');
 }
 
 std::string TrEnEngine::QuestionAux(std::size_t c) const {
-    Code k{Katek.at(c)};
+    Code k{s_.Katek.at(c)};
     char a = k.aux();
     std::string aux = (a >= 'M' && a <= 'R') ? ModalWord(k) : QuestionDo(c);
     return aux + (k.negative() ? " not" : "");
 }
 
-std::string TrEnEngine::ClauseText(std::size_t c) const { return TrClauseTable.at(c).ING; }
+std::string TrEnEngine::ClauseText(std::size_t c) const { return s_.ClauseTable.at(c).ING; }
 
 std::string TrEnEngine::AgreedCode(std::size_t c) const {
-    std::string code = Katek.at(c);
-    if (!TrPluralSubject.at(c) || At(code, 1) != 'C') return code;
+    std::string code = s_.Katek.at(c);
+    if (!s_.PluralSubject.at(c) || At(code, 1) != 'C') return code;
     SetAt(code, 1, 'E');
     // does/is/was/has: do/are/were/have; the -s form: the plain verb
     static constexpr std::string_view singular = "CFHK", plural = "BEIJ";
@@ -487,7 +487,7 @@ std::string TrEnEngine::AgreedCode(std::size_t c) const {
 // Module templates
 
 std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t first_clause) {
-    std::string source = ReplaceAll(ReplaceAll(ReplaceAll(TrSourceText, "-", " "), "n9", " "), "_", " ");
+    std::string source = ReplaceAll(ReplaceAll(ReplaceAll(s_.SourceText, "-", " "), "n9", " "), "_", " ");
     while (Contains(source, "  ")) source = ReplaceAll(source, "  ", " ");
     std::string user = LookupTrUser(source, 0);
     if (user != "***") return user;
@@ -496,17 +496,17 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
     if (!module.YAD.empty() && module.YAD[0] == '+') tmpl += module.YAD.substr(1);
     tmpl = Cut(tmpl, 60);
     Step("**TSORB__" + tmpl);
-    for (auto& x : TrClauseExtras) x.clear();
+    for (auto& x : s_.ClauseExtras) x.clear();
 
     auto clause = [&](char d) -> std::size_t {
         if (!IsDigit(d) || d == '0') return 0;
         std::size_t c = first_clause + static_cast<std::size_t>(d - '1');
-        return (c >= 1 && c <= TrClauseCount) ? c : 0;
+        return (c >= 1 && c <= s_.ClauseCount) ? c : 0;
     };
     auto english = [&](std::size_t c) -> std::string {
-        std::string s = TrClauseTable.at(c).ING;
+        std::string s = s_.ClauseTable.at(c).ING;
         if (s == "a lot of") s = "very much";
-        if (LookupTrEntry(TrClauseTable.at(c).key + "(*)", 2)) {
+        if (LookupTrEntry(s_.ClauseTable.at(c).key + "(*)", 2)) {
             DecodeTrEntry(Target::Last);
             s = TrLastEntry.ING;
         }
@@ -531,7 +531,7 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
                 // a question verb written bare after its subject (what do I
                 // need to do) keeps have to / need to
                 Code k{K1(c)};
-                bool verb = At(TrClauseCodes.at(c), 1) == 'P' && (k.question() || TrQuestionMark) && !(k.aux() >= 'M' && k.aux() <= 'R');
+                bool verb = At(s_.ClauseCodes.at(c), 1) == 'P' && (k.question() || s_.QuestionMark) && !(k.aux() >= 'M' && k.aux() <= 'R');
                 if (verb && k.extra() == 'h') Append(out, "have to");
                 if (verb && k.extra() == 'n') Append(out, "need to");
                 Append(out, english(c));
@@ -590,16 +590,16 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
                     bool imperative = k.person() == 'B' && k.aux() == 'A' && k.tense() == '0' && !k.question();
                     // gidelim: let's go; gideyim: let me go.
                     bool optative = (k.person() == 'A' || k.person() == 'D') && k.aux() == 'A' && k.tense() == '0' &&
-                                    !k.question() && !StartsWith(TrClauseCodes.at(first_clause), "EE");
+                                    !k.question() && !StartsWith(s_.ClauseCodes.at(first_clause), "EE");
                     if (optative) {
                         Append(out, k.person() == 'D' ? "let's" : "let me");
                     } else if (!imperative) {
                         Append(out, person_word(k.person()));
-                    } else if (StartsWith(TrClauseCodes.at(first_clause), "EE")) {
+                    } else if (StartsWith(s_.ClauseCodes.at(first_clause), "EE")) {
                         // The pronoun rules of the post-edit need the
                         // person word; the subject goes after them.
                         Append(out, person_word(k.person()));
-                        TrImperative = true;
+                        s_.Imperative = true;
                     }
                     ++p;
                 } else if (d1 == '>' && c2) {
@@ -618,12 +618,12 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
                         }
                     ++p;
                 } else if (d1 == '<' && c2) {
-                    out = TrClauseTable.at(c2).YAD.empty() ? english(c2) : TrClauseTable.at(c2).YAD;
+                    out = s_.ClauseTable.at(c2).YAD.empty() ? english(c2) : s_.ClauseTable.at(c2).YAD;
                     out += " ";
                     ++p;
                 } else if (c && IsDigit(d2)) {
                     std::size_t slot = static_cast<std::size_t>(d2 - '0');
-                    if (slot < TrClauseExtras.size()) TrClauseExtras[slot] = english(c);
+                    if (slot < s_.ClauseExtras.size()) s_.ClauseExtras[slot] = english(c);
                     ++p;
                 }
                 break;
@@ -633,9 +633,9 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
                 if (c) {
                     char f = At(K1(c), 4);
                     Append(out, f == 'I' ? "being " : "be ");
-                    const TrEntry& cl = TrClauseTable.at(c);
+                    const TrEntry& cl = s_.ClauseTable.at(c);
                     Append(out, cl.DING.empty() ? cl.YAD : cl.DING);
-                    if (c < TrClauseExtras.size()) Append(out, TrClauseExtras[c]);
+                    if (c < s_.ClauseExtras.size()) Append(out, s_.ClauseExtras[c]);
                 }
                 break;
             case 'D':
@@ -677,12 +677,12 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
                 break;
             case 'J':
             case 'O':
-                if (c && c < TrClauseExtras.size()) Append(out, TrClauseExtras[c] + (el == 'O' ? " " : ""));
+                if (c && c < s_.ClauseExtras.size()) Append(out, s_.ClauseExtras[c] + (el == 'O' ? " " : ""));
                 break;
             case 'L':
                 if (c && d2 == 'x' && clause(at(4))) {
                     std::size_t c2 = clause(at(4));
-                    if (LookupTrEntry(TrClauseTable.at(c).key + "_" + TrClauseTable.at(c2).key, 0)) {
+                    if (LookupTrEntry(s_.ClauseTable.at(c).key + "_" + s_.ClauseTable.at(c2).key, 0)) {
                         DecodeTrEntry(Target::Last);
                         Append(out, TrLastEntry.ING);
                     }
@@ -696,7 +696,7 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
                 if (c) {
                     std::string v = VerbPhrase(c);
                     char pp = At(K1(c), 1);
-                    if (At(TrClauseTable.at(c).EK, 6) == 'b') {
+                    if (At(s_.ClauseTable.at(c).EK, 6) == 'b') {
                         static constexpr std::array<std::string_view, 5> self = {
                             "myself", "yourself", "itself", "ourself", "theirself"};
                         if (pp >= 'A' && pp <= 'E') v += " " + std::string(self[static_cast<std::size_t>(pp - 'A')]);
@@ -708,7 +708,7 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
                 break;
             case 'R':
                 if (c) {
-                    std::string code = TrClauseCodes.at(c);
+                    std::string code = s_.ClauseCodes.at(c);
                     for (auto& ch2 : code) if (ch2 == 'b') ch2 = 'B';
                     if (LookupTrEntry("T" + code, 2)) {
                         DecodeTrEntry(Target::Last);
@@ -724,7 +724,7 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
             case 'X': if (c) K1(c) = K3(c); break;
             case 'k':
                 if (c && clause(d2)) {
-                    TrClauseCodes.at(c) = TrClauseCodes.at(clause(d2));
+                    s_.ClauseCodes.at(c) = s_.ClauseCodes.at(clause(d2));
                     char x = At(K1(c), 7);
                     if (x == 'i') Append(out, "if ");
                     if (x == 'w') Append(out, "when ");
@@ -732,8 +732,8 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
                 }
                 break;
             case 'm': if (c) SetAt(K1(c), 7, '*'); break;
-            case 'n': if (c) TrClauseCodes.at(c) = Cut(module.YAD, 3); break;
-            case '}': if (c) TrClauseCodes.at(c) = Cut(module.YED, 3); break;
+            case 'n': if (c) s_.ClauseCodes.at(c) = Cut(module.YAD, 3); break;
+            case '}': if (c) s_.ClauseCodes.at(c) = Cut(module.YED, 3); break;
             case 'T':
             case 'z':
                 if (c) {
@@ -774,7 +774,7 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
                 break;
             case 'a':
                 if (c && clause(d2)) {
-                    std::string e = " " + TrClauseTable.at(c).ING + " ";
+                    std::string e = " " + s_.ClauseTable.at(c).ING + " ";
                     static constexpr std::array<std::pair<std::string_view, char>, 6> poss = {
                         {{"my", 'A'}, {"your", 'B'}, {"his", 'C'}, {"her", 'C'}, {"its", 'C'}, {"their", 'E'}}};
                     for (auto& [w, person] : poss)
@@ -783,7 +783,7 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
                             SetAt(K1(clause(d2)), 1, person);
                             break;
                         }
-                    TrClauseTable.at(c).ING = Cut(Trim(e), kIngMax);
+                    s_.ClauseTable.at(c).ING = Cut(Trim(e), kIngMax);
                     ++p;
                 }
                 break;
@@ -794,7 +794,7 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
                     if (pp >= 'A' && pp <= 'E') Append(out, obj[pp - 'A']);
                 }
                 break;
-            case 'c': if (c) Append(out, TrClauseTable.at(c).YAD); break;
+            case 'c': if (c) Append(out, s_.ClauseTable.at(c).YAD); break;
             case 'h': if (c) Append(out, HaveForm(c, true)); break;
             case 'p':
                 if (c) {
@@ -802,7 +802,7 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
                     if (code == "P4+W3" || code == "P4=W3") Append(out, "where ");
                     else if (code == "P4+W4" || code == "P4=W4") Append(out, "when ");
                     else if (code == "P4+W5" || code == "P4=W5") Append(out, "what ");
-                    else if (LookupTrEntry("P4=" + TrClauseTable.at(c).key, 2)) {
+                    else if (LookupTrEntry("P4=" + s_.ClauseTable.at(c).key, 2)) {
                         DecodeTrEntry(Target::Last);
                         Append(out, TrLastEntry.ING);
                     }
@@ -817,13 +817,13 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
             case '[':
                 if (c && clause(d2) && clause(at(4))) {
                     std::size_t c2 = clause(d2), c3 = clause(at(4));
-                    std::string second = TrClauseTable.at(c2).key;
+                    std::string second = s_.ClauseTable.at(c2).key;
                     std::size_t sp = second.rfind(' ');
                     if (sp != std::string::npos) second = second.substr(sp + 1);
-                    if (LookupTrEntry(TrClauseTable.at(c).key + "+" + second + "+" + TrClauseTable.at(c3).key, 1)) {
+                    if (LookupTrEntry(s_.ClauseTable.at(c).key + "+" + second + "+" + s_.ClauseTable.at(c3).key, 1)) {
                         DecodeTrEntry(Target::Last);
-                        TrClauseTable.at(c3).ING = TrLastEntry.ING;
-                        TrClauseTable.at(c3).YAD = TrLastEntry.YAD;
+                        s_.ClauseTable.at(c3).ING = TrLastEntry.ING;
+                        s_.ClauseTable.at(c3).YAD = TrLastEntry.YAD;
                     }
                     p += 2;
                 }
@@ -831,13 +831,13 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
             default:
                 if (static_cast<unsigned char>(el) == 0xE9) {  // "é"
                     if (d1 == 'r' && clause(d2)) {
-                        TrEntry& cl = TrClauseTable.at(clause(d2));
+                        TrEntry& cl = s_.ClauseTable.at(clause(d2));
                         if (StartsWith(cl.ING, "of ")) cl.ING = cl.ING.substr(3);
                         ++p;
                     } else if (d1 == 'A') {
-                        Append(out, TrSpareEntry.YAD);
+                        Append(out, s_.SpareEntry.YAD);
                     } else if (d1 == 'B') {
-                        Append(out, TrSpareEntry.YED);
+                        Append(out, s_.SpareEntry.YED);
                     }
                 }
                 break;
@@ -883,10 +883,10 @@ bool TrEnEngine::ShapeModule(std::size_t first, std::size_t last, TrEntry& modul
     const std::size_t n = last - first + 1;
     std::vector<std::string> codes, english;
     for (std::size_t c = first; c <= last; ++c) {
-        codes.push_back(Cut(TrClauseCodes.at(c) + "..", 2));
-        english.push_back(PlainEnglish(TrClauseTable.at(c).ING));
+        codes.push_back(Cut(s_.ClauseCodes.at(c) + "..", 2));
+        english.push_back(PlainEnglish(s_.ClauseTable.at(c).ING));
         // A comma inside the run: the pieces are clauses of their own.
-        if (english.back() == "n9" || TrClauseTable.at(c).key == "*,") return false;
+        if (english.back() == "n9" || s_.ClauseTable.at(c).key == "*,") return false;
     }
     auto code = [&](std::size_t i) -> const std::string& { return codes[i - 1]; };
     auto eng = [&](std::size_t i) -> const std::string& { return english[i - 1]; };
@@ -940,13 +940,13 @@ bool TrEnEngine::ShapeModule(std::size_t first, std::size_t last, TrEntry& modul
             // Only a name (Tom'un), and only with a predicate noun; a need
             // in the past writes its object into the verb's past form, so
             // that one keeps its own order.
-            const std::string& owner_text = TrClauseTable.at(first + i - 1).ING;
-            const std::string& pred_text = TrClauseTable.at(first + v - 1).ING;
+            const std::string& owner_text = s_.ClauseTable.at(first + i - 1).ING;
+            const std::string& pred_text = s_.ClauseTable.at(first + v - 1).ING;
             bool genitive = g.clauses.size() == 1 && (code(i) == "FK" || code(i) == "Fk") && StartsWith(owner_text, "*") &&
                             (copula ? StartsWith(pred_text, "a ") || StartsWith(pred_text, "an ")
                                     : At(K1(first + v - 1), 2) != 'G' && At(K1(first + v - 1), 3) != '2');
             if (genitive && copula && i == before) {
-                possessor = TrClauseTable.at(first + i - 1).ING;
+                possessor = s_.ClauseTable.at(first + i - 1).ING;
                 possessor.erase(std::remove(possessor.begin(), possessor.end(), '*'), possessor.end());
                 possessor += "'s";
                 break;
@@ -1001,7 +1001,7 @@ bool TrEnEngine::ShapeModule(std::size_t first, std::size_t last, TrEntry& modul
     std::string& predicate_code = K1(first + v - 1);
     std::vector<std::pair<std::size_t, std::string>> rewrites;  // clause, new English
     if (has_subject && code(groups[0].head) == "FE") {
-        const std::string& e = TrClauseTable.at(first + groups[0].head - 1).ING;
+        const std::string& e = s_.ClauseTable.at(first + groups[0].head - 1).ING;
         if (StartsWith(e, "the ")) rewrites.emplace_back(groups[0].head, e.substr(4));
     }
 
@@ -1048,10 +1048,10 @@ bool TrEnEngine::ShapeModule(std::size_t first, std::size_t last, TrEntry& modul
         for (std::size_t k = has_subject ? 1 : 0; k < groups.size(); ++k) {
             const Group& g = groups[k];
             for (const auto& m : mid)
-                if (m == "*" + std::to_string(g.head)) pre += std::string(TrClauseTable.at(first + g.head - 1).ING) + " ";
+                if (m == "*" + std::to_string(g.head)) pre += std::string(s_.ClauseTable.at(first + g.head - 1).ING) + " ";
         }
         if (!lead.empty()) pre += lead + " ";
-        std::string predicate = TrClauseTable.at(first + v - 1).ING;
+        std::string predicate = s_.ClauseTable.at(first + v - 1).ING;
         if (!possessor.empty()) {
             for (std::string_view art : {"a ", "an ", "the "})
                 if (StartsWith(predicate, art)) predicate = predicate.substr(art.size());
@@ -1082,7 +1082,7 @@ bool TrEnEngine::ShapeModule(std::size_t first, std::size_t last, TrEntry& modul
         }
     }
     // The shape holds: the clause texts and codes it relies on are set.
-    for (const auto& [k, text] : rewrites) TrClauseTable.at(first + k - 1).ING = Cut(text, kIngMax);
+    for (const auto& [k, text] : rewrites) s_.ClauseTable.at(first + k - 1).ING = Cut(text, kIngMax);
     if (owner_person) SetAt(predicate_code, 1, owner_person);
     module.key = "W";
     for (const auto& c : codes) module.key += c;
@@ -1094,9 +1094,9 @@ bool TrEnEngine::ShapeModule(std::size_t first, std::size_t last, TrEntry& modul
 std::string TrEnEngine::RunTrNounTemplate(std::size_t first, std::size_t last) {
     std::string key = "Z";
     std::string turkish;
-    for (std::size_t c = first; c <= last && c <= TrClauseCount; ++c) {
-        key += "_" + TrClauseTable.at(c).YDEK;
-        if (c < TrSentenceWords.size()) turkish += TrSentenceWords[c] + " ";
+    for (std::size_t c = first; c <= last && c <= s_.ClauseCount; ++c) {
+        key += "_" + s_.ClauseTable.at(c).YDEK;
+        if (c < s_.SentenceWords.size()) turkish += s_.SentenceWords[c] + " ";
     }
     std::string user = LookupTrUser(turkish, 0);
     if (user != "***") return user;
@@ -1113,9 +1113,9 @@ std::string TrEnEngine::RunTrNounTemplate(std::size_t first, std::size_t last) {
         DecodeTrEntry(Target::Last);
         return TrLastEntry.ING;
     }
-    if (!TrSpareEntry2.ING.empty()) return RunTrModuleTemplate(TrSpareEntry2, first);
+    if (!s_.NounModule.ING.empty()) return RunTrModuleTemplate(s_.NounModule, first);
     std::string out;
-    for (std::size_t c = first; c <= last && c <= TrClauseCount; ++c) Append(out, TrClauseTable.at(c).ING);
+    for (std::size_t c = first; c <= last && c <= s_.ClauseCount; ++c) Append(out, s_.ClauseTable.at(c).ING);
     return std::string(Trim(out));
 }
 
@@ -1140,23 +1140,23 @@ std::string Unstarred(std::string s) {
 }  // namespace
 
 void TrEnEngine::RemoveClause(std::size_t c) {
-    if (c < 1 || c > TrClauseCount) return;
-    for (std::size_t k = c; k + 1 <= TrClauseCount; ++k) {
-        TrClauseTable.at(k) = TrClauseTable.at(k + 1);
-        TrClauseCodes.at(k) = TrClauseCodes.at(k + 1);
+    if (c < 1 || c > s_.ClauseCount) return;
+    for (std::size_t k = c; k + 1 <= s_.ClauseCount; ++k) {
+        s_.ClauseTable.at(k) = s_.ClauseTable.at(k + 1);
+        s_.ClauseCodes.at(k) = s_.ClauseCodes.at(k + 1);
         K1(k) = K1(k + 1);
         K2(k) = K2(k + 1);
         K3(k) = K3(k + 1);
-        TrClauseSuffix.at(k) = TrClauseSuffix.at(k + 1);
-        TrPluralSubject.at(k) = TrPluralSubject.at(k + 1);
-        TrPreVerb.at(k) = TrPreVerb.at(k + 1);
+        s_.ClauseSuffix.at(k) = s_.ClauseSuffix.at(k + 1);
+        s_.PluralSubject.at(k) = s_.PluralSubject.at(k + 1);
+        s_.PreVerb.at(k) = s_.PreVerb.at(k + 1);
     }
-    TrPluralSubject.at(TrClauseCount) = false;
-    TrPreVerb.at(TrClauseCount).clear();
-    TrClauseTable.at(TrClauseCount).Clear();
-    TrClauseCodes.at(TrClauseCount).clear();
-    if (c < TrSentenceWords.size()) TrSentenceWords.erase(TrSentenceWords.begin() + static_cast<long>(c));
-    --TrClauseCount;
+    s_.PluralSubject.at(s_.ClauseCount) = false;
+    s_.PreVerb.at(s_.ClauseCount).clear();
+    s_.ClauseTable.at(s_.ClauseCount).Clear();
+    s_.ClauseCodes.at(s_.ClauseCount).clear();
+    if (c < s_.SentenceWords.size()) s_.SentenceWords.erase(s_.SentenceWords.begin() + static_cast<long>(c));
+    --s_.ClauseCount;
 }
 
 std::string TrEnEngine::ModuleText(std::size_t first, std::size_t last, const TrEntry* module) {
@@ -1165,22 +1165,22 @@ std::string TrEnEngine::ModuleText(std::size_t first, std::size_t last, const Tr
     // its verb phrase (tense, person, negation) from its code.
     std::string out;
     for (std::size_t c = first; c <= last; ++c) {
-        bool verb = !TrClauseCodes.at(c).empty() && TrClauseCodes.at(c)[0] == 'P' && !K1(c).empty();
-        Append(out, verb ? VerbPhrase(c) : TrClauseTable.at(c).ING);
+        bool verb = !s_.ClauseCodes.at(c).empty() && s_.ClauseCodes.at(c)[0] == 'P' && !K1(c).empty();
+        Append(out, verb ? VerbPhrase(c) : s_.ClauseTable.at(c).ING);
     }
     return std::string(Trim(out));
 }
 
 void TrEnEngine::AgreeTrSubjects() {
-    TrPluralSubject.fill(false);
-    auto verb = [&](std::size_t c) { return At(TrClauseCodes.at(c), 1) == 'P' && !K1(c).empty(); };
+    s_.PluralSubject.fill(false);
+    auto verb = [&](std::size_t c) { return At(s_.ClauseCodes.at(c), 1) == 'P' && !K1(c).empty(); };
     // A noun or pronoun without a case ending (a name has no code).
     auto nominative = [&](std::size_t c) {
-        char kind = At(TrClauseCodes.at(c), 1);
+        char kind = At(s_.ClauseCodes.at(c), 1);
         return (kind == 'F' || kind == 'E') && (K1(c).empty() || At(K1(c), 3) == '0');
     };
     std::size_t start = 1;
-    for (std::size_t c = 1; c <= TrClauseCount; ++c) {
+    for (std::size_t c = 1; c <= s_.ClauseCount; ++c) {
         if (!verb(c)) continue;
         std::size_t from = start;
         start = c + 1;  // the next verb's subject follows this verb
@@ -1189,14 +1189,14 @@ void TrEnEngine::AgreeTrSubjects() {
         // conjunctions may stand before it (kim kurabiyeler istiyor: the
         // noun after "who" is the object).
         std::size_t s = from;
-        while (s < c && Contains("DNY", std::string(1, At(TrClauseCodes.at(s), 1))) && !nominative(s)) ++s;
+        while (s < c && Contains("DNY", std::string(1, At(s_.ClauseCodes.at(s), 1))) && !nominative(s)) ++s;
         if (s >= c || !nominative(s)) continue;
         // Tom ve Mary: two subjects joined by "and"
-        bool joined = s + 2 < c && ReplaceAll(TrClauseTable.at(s + 1).ING, " ", "") == "and" && nominative(s + 2);
+        bool joined = s + 2 < c && ReplaceAll(s_.ClauseTable.at(s + 1).ING, " ", "") == "and" && nominative(s + 2);
         bool plural = At(K1(s), 2) == 'S' || joined;
         if (!plural) continue;
-        TrPluralSubject.at(c) = true;
-        if (At(TrClauseCodes.at(s), 1) == 'E') {
+        s_.PluralSubject.at(c) = true;
+        if (At(s_.ClauseCodes.at(s), 1) == 'E') {
             // onlar, hepimiz: the verb takes the person of the pronoun, which
             // the module templates write as the subject (they, we); hepsi
             // (all of it) keeps the third person singular.
@@ -1205,29 +1205,29 @@ void TrEnEngine::AgreeTrSubjects() {
                 K1(c) = AgreedCode(c);
                 SetAt(K1(c), 1, person);
             }
-            TrPluralSubject.at(c) = false;
-        } else if (TrClauseCodes.at(s) == "FO") {
+            s_.PluralSubject.at(c) = false;
+        } else if (s_.ClauseCodes.at(s) == "FO") {
             // A plural noun at the head of the sentence before a verb of the
             // third person is its subject, not the object of a dropped "it",
             // and mostly generic (Kuşlar uçar: birds fly).
-            TrClauseCodes.at(s) = "FF";
-            std::string& english = TrClauseTable.at(s).ING;
+            s_.ClauseCodes.at(s) = "FF";
+            std::string& english = s_.ClauseTable.at(s).ING;
             if (StartsWith(english, "the ")) english.erase(0, 4);
         }
     }
 }
 
 void TrEnEngine::GenerateTrEnglish() {
-    if (TrClauseCount == 0) return;
+    if (s_.ClauseCount == 0) return;
     AgreeTrSubjects();
-    for (auto& a : TrPreVerb) a.clear();
+    for (auto& a : s_.PreVerb) a.clear();
 
     // Negative concord: Turkish negates the verb after kimse, hiçbir şey,
     // asla; English puts the negation into the pronoun or the adverb
     // (Kimse gelmedi: nobody came; Asla pes etme: never give up; Hiçbir şey
     // görmedim: I saw nothing).
     {
-        auto ccode = [&](std::size_t c) { return Cut(TrClauseCodes.at(c) + "..", 2); };
+        auto ccode = [&](std::size_t c) { return Cut(s_.ClauseCodes.at(c) + "..", 2); };
         // A noun phrase of time in the nominative (her gün, geçen hafta,
         // yarın sabah) is an adverbial: it closes the English sentence
         // without an article (Her gün kitap okurum: I read a book every
@@ -1235,14 +1235,14 @@ void TrEnEngine::GenerateTrEnglish() {
         // (Bu yıl eğlenceli: this year is fun, without a verb it is the
         // subject.)
         bool any_verb = false;
-        for (std::size_t c = 1; c <= TrClauseCount; ++c)
+        for (std::size_t c = 1; c <= s_.ClauseCount; ++c)
             any_verb = any_verb || ccode(c)[0] == 'P' || ccode(c) == "HN";
-        for (std::size_t c = 1; c <= TrClauseCount && any_verb; ++c) {
+        for (std::size_t c = 1; c <= s_.ClauseCount && any_verb; ++c) {
             std::string k = ccode(c);
             if (k != "FF" && k != "FO" && k != "FS") continue;
             // The lower-cased key is named: the views of SplitViews point into it
             // while the loop runs.
-            const std::string lowered = Unstarred(text::TurkishLowerCase(TrClauseTable.at(c).key));
+            const std::string lowered = Unstarred(text::TurkishLowerCase(s_.ClauseTable.at(c).key));
             std::vector<std::string> words;
             for (auto w : text::SplitViews(lowered, ' '))
                 if (!w.empty()) words.emplace_back(w);
@@ -1257,28 +1257,28 @@ void TrEnEngine::GenerateTrEnglish() {
             bool time = words.size() == 2 && among(words[0], kTimeWords) && among(words[1], kTimeNouns);
             if (words.size() == 1 && (words[0] == "yarın"_cp || words[0] == "dün"_cp)) time = true;
             if (!time || At(K1(c), 7) != '\0' && At(K1(c), 7) >= 'A' && At(K1(c), 7) <= 'E') continue;
-            std::string& e = TrClauseTable.at(c).ING;
+            std::string& e = s_.ClauseTable.at(c).ING;
             bool capital = !e.empty() && e[0] == '*';
             std::string plain = Unstarred(e);
             if (StartsWith(text::AsciiLowerCase(plain), "the ")) plain = plain.substr(4);
             e = (capital ? "*" : "") + plain;
-            TrClauseCodes.at(c) = "DD";
+            s_.ClauseCodes.at(c) = "DD";
             // yarın sabah: tomorrow morning
-            if (words.size() == 1 && c + 1 <= TrClauseCount && ccode(c + 1) == "FF" &&
-                among(Unstarred(text::TurkishLowerCase(TrClauseTable.at(c + 1).key)), kTimeNouns)) {
-                std::string next = Unstarred(TrClauseTable.at(c + 1).ING);
+            if (words.size() == 1 && c + 1 <= s_.ClauseCount && ccode(c + 1) == "FF" &&
+                among(Unstarred(text::TurkishLowerCase(s_.ClauseTable.at(c + 1).key)), kTimeNouns)) {
+                std::string next = Unstarred(s_.ClauseTable.at(c + 1).ING);
                 if (StartsWith(next, "the ")) next = next.substr(4);
                 e = Cut(e + " " + next, kIngMax);
-                TrClauseTable.at(c + 1).ING.clear();
-                TrClauseCodes.at(c + 1) = "DD";
+                s_.ClauseTable.at(c + 1).ING.clear();
+                s_.ClauseCodes.at(c + 1) = "DD";
             }
         }
         // A comparison: the ablative before daha + adjective or adverb is
         // "than" after it (Tom Mary'den daha hızlı koşar: Tom runs faster
         // than Mary; Bu ondan daha iyi: this is better than him).
-        for (std::size_t c = 1; c + 1 <= TrClauseCount; ++c) {
-            std::string& what = TrClauseTable.at(c).ING;
-            std::string& more = TrClauseTable.at(c + 1).ING;
+        for (std::size_t c = 1; c + 1 <= s_.ClauseCount; ++c) {
+            std::string& what = s_.ClauseTable.at(c).ING;
+            std::string& more = s_.ClauseTable.at(c + 1).ING;
             std::string other = Unstarred(what);
             bool ablative = At(K1(c), 3) == 'J' || StartsWith(other, "from ");
             std::string m = ReplaceAll(Unstarred(more), "_", " ");
@@ -1287,25 +1287,25 @@ void TrEnEngine::GenerateTrEnglish() {
             if (StartsWith(other, "from ")) other = other.substr(5);
             more = Cut(more + " than " + other, kIngMax);
             what.clear();
-            TrClauseCodes.at(c) = "DD";  // an empty adverbial: no subject copy of a pronoun
+            s_.ClauseCodes.at(c) = "DD";  // an empty adverbial: no subject copy of a pronoun
         }
         // A verb stem that begins a sentence with a nominal predicate is not
         // an imperative but the subject, in its noun sense (Savaş hoş değil:
         // war isn't nice; Yaz sıcak: summer is hot).
-        if (TrClauseCount == 2 && ccode(1) == "P0" && (ccode(2) == "VT" || ccode(2) == "VB" || ccode(2) == "VV") &&
+        if (s_.ClauseCount == 2 && ccode(1) == "P0" && (ccode(2) == "VT" || ccode(2) == "VB" || ccode(2) == "VV") &&
             At(K1(2), 1) != 'A' && At(K1(2), 1) != 'B' && At(K1(2), 1) != 'D') {
-            std::string stem = Unstarred(text::TurkishLowerCase(TrClauseTable.at(1).key));
+            std::string stem = Unstarred(text::TurkishLowerCase(s_.ClauseTable.at(1).key));
             if (stem.find(' ') == std::string::npos && LookupTrEntry(stem + "(F)", 2)) {
                 DecodeTrEntry(Target::Last);
                 if (Mid(TrLastEntry.EK, 3, 4) == "FF" && !TrLastEntry.ING.empty()) {
-                    std::string& e = TrClauseTable.at(1).ING;
+                    std::string& e = s_.ClauseTable.at(1).ING;
                     std::string noun = TrLastEntry.ING;
                     if (!e.empty() && e[0] == '*') {
                         if (noun[0] >= 'a' && noun[0] <= 'z') noun[0] = static_cast<char>(noun[0] - 32);
                         noun = "*" + noun;
                     }
                     e = Cut(noun, kIngMax);
-                    TrClauseCodes.at(1) = "FF";
+                    s_.ClauseCodes.at(1) = "FF";
                     K1(1).clear();
                 }
             }
@@ -1314,18 +1314,18 @@ void TrEnEngine::GenerateTrEnglish() {
         // person belongs to it: a noun is never their subject (Ben bir
         // sığır çobanıyım: I'm a cattle shepherd; Sen bir futbol
         // oyuncususun: you're a football player).
-        for (std::size_t c = 1; c + 1 <= TrClauseCount; ++c) {
+        for (std::size_t c = 1; c + 1 <= s_.ClauseCount; ++c) {
             std::size_t p = c + 1;
             char person = At(K1(p), 1);
             if ((ccode(p) != "VT" && ccode(p) != "VB") || !(person == 'A' || person == 'B' || person == 'D')) continue;
             if (ccode(c) != "FF" && ccode(c) != "FO") continue;
-            if (StartsWith(text::TurkishLowerCase(TrClauseTable.at(c).key), "her ")) continue;  // her yıl: time
+            if (StartsWith(text::TurkishLowerCase(s_.ClauseTable.at(c).key), "her ")) continue;  // her yıl: time
             if (c > 1) {
-                std::string k = Unstarred(text::TurkishLowerCase(TrClauseTable.at(c - 1).key));
+                std::string k = Unstarred(text::TurkishLowerCase(s_.ClauseTable.at(c - 1).key));
                 if (ccode(c - 1) != "EE" || !(k == "ben" || k == "sen" || k == "biz" || k == "siz")) continue;
             }
-            std::string& pred = TrClauseTable.at(p).ING;
-            std::string noun = Unstarred(TrClauseTable.at(c).ING);
+            std::string& pred = s_.ClauseTable.at(p).ING;
+            std::string noun = Unstarred(s_.ClauseTable.at(c).ING);
             for (std::string_view art : {"a ", "an ", "the "})
                 if (StartsWith(text::AsciiLowerCase(noun), art)) noun = noun.substr(art.size());
             if (noun.empty() || pred.empty()) continue;
@@ -1340,51 +1340,51 @@ void TrEnEngine::GenerateTrEnglish() {
                 continue;
             }
             pred = Cut(merged, kIngMax);
-            TrClauseTable.at(c).ING.clear();
-            TrClauseCodes.at(c) = "DD";
+            s_.ClauseTable.at(c).ING.clear();
+            s_.ClauseCodes.at(c) = "DD";
         }
         // A verbal noun in a case before the verb that governs it makes one
         // verb phrase with it (sigara içmeyi bıraktım: I stopped smoking;
         // uyumaya çalış: try to sleep): the "ZV_" entries of the governing
         // verbs.
-        for (std::size_t c = 1; c + 1 <= TrClauseCount; ++c) {
+        for (std::size_t c = 1; c + 1 <= s_.ClauseCount; ++c) {
             char cs = At(K1(c), 3);
             if (ccode(c) != "PP" || At(K1(c), 1) != '0' || !cs || !Contains("EGJ", std::string(1, cs))) continue;
             // -me/-mek only (yüzmeyi, uyumaya, yapmaktan), not a participle
             // (söylediğimi unut: forget that I said it)
-            if (!StartsWith(TrClauseSuffix.at(c), "m")) continue;
+            if (!StartsWith(s_.ClauseSuffix.at(c), "m")) continue;
             if (ccode(c + 1)[0] != 'P') continue;
-            std::string stem = Underscored(Unstarred(text::TurkishLowerCase(TrClauseTable.at(c + 1).key)));
+            std::string stem = Underscored(Unstarred(text::TurkishLowerCase(s_.ClauseTable.at(c + 1).key)));
             if (!LookupTrEntry("ZV_" + stem + "_" + cs, 2)) continue;
             DecodeTrEntry(Target::Last);
             if (Mid(TrLastEntry.EK, 3, 4) != "ZV") continue;
             const TrEntry gov = TrLastEntry;
-            std::string inner = Underscored(Unstarred(TrClauseTable.at(c).ING));
+            std::string inner = Underscored(Unstarred(s_.ClauseTable.at(c).ING));
             if (inner.empty()) continue;
             if (inner[0] >= 'A' && inner[0] <= 'Z' && !StartsWith(inner, "I_")) inner[0] = static_cast<char>(inner[0] + 32);
             std::string tail = gov.YED == "ing" ? ReplaceAll(AddIng(inner), " ", "_") : "to_" + inner;
             if (gov.YED == "bare" && ccode(c + 1) == "P0") tail = inner;
             if (At(K1(c), 5) == 'B') tail = "not_" + tail;  // uyumamaya çalış: try not to sleep
-            TrEntry& v = TrClauseTable.at(c + 1);
-            bool capital = !TrClauseTable.at(c).ING.empty() && TrClauseTable.at(c).ING[0] == '*';
+            TrEntry& v = s_.ClauseTable.at(c + 1);
+            bool capital = !s_.ClauseTable.at(c).ING.empty() && s_.ClauseTable.at(c).ING[0] == '*';
             v.ING = Cut((capital ? "*" : "") + gov.ING + "_" + tail, kIngMax);
             v.YAD = Cut(gov.YAD + "_" + tail, kYadMax);
             v.YED.clear();
             RemoveClause(c);
         }
         std::size_t pred = 0;
-        for (std::size_t c = TrClauseCount; c >= 1 && !pred; --c) {
+        for (std::size_t c = s_.ClauseCount; c >= 1 && !pred; --c) {
             std::string k = ccode(c);
-            if (k == "T?" && c == TrClauseCount) continue;
+            if (k == "T?" && c == s_.ClauseCount) continue;
             if (k[0] == 'P' || k == "VT" || k == "VB" || k == "HN") pred = c;
             else break;
         }
         if (pred) {
             std::string& code = K1(pred);
-            bool question = At(code, 6) == '?' || TrQuestionMark;
-            auto key = [&](std::size_t c) { return Unstarred(text::TurkishLowerCase(TrClauseTable.at(c).key)); };
+            bool question = At(code, 6) == '?' || s_.QuestionMark;
+            auto key = [&](std::size_t c) { return Unstarred(text::TurkishLowerCase(s_.ClauseTable.at(c).key)); };
             auto set = [&](std::size_t c, std::string english) {
-                std::string& ing = TrClauseTable.at(c).ING;
+                std::string& ing = s_.ClauseTable.at(c).ING;
                 if (!ing.empty() && ing[0] == '*' && !english.empty()) {
                     english[0] = static_cast<char>(english[0] - 32);
                     english = "*" + english;
@@ -1404,7 +1404,7 @@ void TrEnEngine::GenerateTrEnglish() {
                     bool subject = first && third && ccode(c) == "EE";
                     // hiçbir şey görmedim: I saw nothing
                     set(c, subject ? (k == "kimse" ? "nobody" : "nothing") : (k == "kimse" ? "anyone" : "nothing"));
-                    TrClauseCodes.at(c) = subject ? "FF" : "FE";
+                    s_.ClauseCodes.at(c) = subject ? "FF" : "FE";
                     if (subject || k != "kimse") SetAt(code, 5, 'A');
                     if (c == 2 && key(1) == "hiç"_cp) {
                         RemoveClause(1);
@@ -1425,7 +1425,7 @@ void TrEnEngine::GenerateTrEnglish() {
             for (std::size_t c = 1; c < pred && (copula || verb); ++c) {
                 if (ccode(c) != "DD") continue;
                 std::string k = key(c);
-                std::string english = text::AsciiLowerCase(Unstarred(TrClauseTable.at(c).ING));
+                std::string english = text::AsciiLowerCase(Unstarred(s_.ClauseTable.at(c).ING));
                 std::replace(english.begin(), english.end(), '_', ' ');
                 if (k == "henüz"_cp && At(code, 5) != 'B' && !question && verb) english = "just";
                 if (!MidAdverb(english) || (english == "often" && question)) continue;
@@ -1433,14 +1433,14 @@ void TrEnEngine::GenerateTrEnglish() {
                 // (çok daha, en iyi) is left where it is.
                 if (c + 1 < pred && ccode(c + 1) == "DD") continue;
                 if (verb) {
-                    TrPreVerb.at(pred) = TrPreVerb.at(pred).empty() ? english : TrPreVerb.at(pred) + " " + english;
+                    s_.PreVerb.at(pred) = s_.PreVerb.at(pred).empty() ? english : s_.PreVerb.at(pred) + " " + english;
                 } else {
-                    std::string& p = TrClauseTable.at(pred).ING;
+                    std::string& p = s_.ClauseTable.at(pred).ING;
                     p = Cut(english + " " + p, kIngMax);
                 }
                 // The clause stays (its code is part of the sentence's
                 // pattern) without English of its own.
-                TrClauseTable.at(c).ING.clear();
+                s_.ClauseTable.at(c).ING.clear();
             }
         }
     }
@@ -1457,7 +1457,7 @@ void TrEnEngine::GenerateTrEnglish() {
     // keys, a compound verb's words joined by "_", else its last word), then
     // its English (whole, else the first word).
     auto verb_aspect = [&](std::size_t c) {
-        const std::string& keys = TrClauseTable.at(c).key;
+        const std::string& keys = s_.ClauseTable.at(c).key;
         std::vector<std::string> stems{Underscored(keys)};
         if (std::size_t sp = keys.rfind(' '); sp != std::string::npos) stems.push_back(keys.substr(sp + 1));
         for (std::size_t k = 0, n = stems.size(); k < n; ++k)
@@ -1471,7 +1471,7 @@ void TrEnEngine::GenerateTrEnglish() {
                 DecodeTrEntry(Target::Last);
                 if (At(TrLastEntry.EK, 3) == 'P') english.push_back(TrLastEntry.ING);
             }
-        english.push_back(Underscored(TrClauseTable.at(c).ING));
+        english.push_back(Underscored(s_.ClauseTable.at(c).ING));
         for (const auto& e : english) {
             if (e.empty()) continue;
             if (aspect_entry("ASP_" + e, found)) return TrAspectFromText(found.ING);
@@ -1481,22 +1481,22 @@ void TrEnEngine::GenerateTrEnglish() {
         }
         return TrAspect::Unknown;
     };
-    auto verb_clause = [&](std::size_t c) { return At(TrClauseCodes.at(c), 1) == 'P' && !K1(c).empty(); };
+    auto verb_clause = [&](std::size_t c) { return At(s_.ClauseCodes.at(c), 1) == 'P' && !K1(c).empty(); };
     // Whether a verb says more than its bare self: a clause other than the
     // verb and its subject (a name, or a noun or pronoun without a case
     // ending, before the verb).
     auto has_complement = [&](std::size_t c) {
         auto nominative = [&](std::size_t k) {
-            char kind = At(TrClauseCodes.at(k), 1);
+            char kind = At(s_.ClauseCodes.at(k), 1);
             return (kind == 'F' || kind == 'E') && (K1(k).empty() || At(K1(k), 3) == '0');
         };
         bool subject_seen = false;
-        for (std::size_t k = 1; k <= TrClauseCount; ++k) {
-            if (k == c || Trim(TrClauseTable.at(k).ING).empty()) continue;
+        for (std::size_t k = 1; k <= s_.ClauseCount; ++k) {
+            if (k == c || Trim(s_.ClauseTable.at(k).ING).empty()) continue;
             if (k < c && nominative(k) && !subject_seen) {
                 subject_seen = true;
                 // Tom ve Mary: both names are the subject
-                if (k + 2 < c && Trim(TrClauseTable.at(k + 1).ING) == "and" && nominative(k + 2)) k += 2;
+                if (k + 2 < c && Trim(s_.ClauseTable.at(k + 1).ING) == "and" && nominative(k + 2)) k += 2;
                 continue;
             }
             return true;
@@ -1510,9 +1510,9 @@ void TrEnEngine::GenerateTrEnglish() {
         std::size_t clause;
     };
     std::vector<Trigger> triggers;
-    for (std::size_t c = 1; c <= TrClauseCount; ++c) {
+    for (std::size_t c = 1; c <= s_.ClauseCount; ++c) {
         std::vector<std::string> words;
-        for (auto w : text::SplitViews(TrClauseTable.at(c).key, ' '))
+        for (auto w : text::SplitViews(s_.ClauseTable.at(c).key, ' '))
             if (!w.empty()) words.push_back(Unstarred(text::TurkishLowerCase(w)));
         for (std::size_t i = 0; i < words.size(); ++i) {
             TrEntry found;
@@ -1533,11 +1533,11 @@ void TrEnEngine::GenerateTrEnglish() {
         }
         return nullptr;
     };
-    for (std::size_t c = 1; c <= TrClauseCount; ++c) {
+    for (std::size_t c = 1; c <= s_.ClauseCount; ++c) {
         if (!verb_clause(c)) continue;
         std::string& code = K1(c);
         Code k{code};
-        bool question = k.question() || TrQuestionMark;
+        bool question = k.question() || s_.QuestionMark;
         bool negative = k.negative();
         std::string adverb;
         if (IsTrProgressiveCode(code)) {
@@ -1554,7 +1554,7 @@ void TrEnEngine::GenerateTrEnglish() {
                 } else if (!negative) {
                     adverb = t->entry.YED;  // hiç ... -dI mI: ever
                 }
-                TrEntry& word = TrClauseTable.at(t->clause);
+                TrEntry& word = s_.ClauseTable.at(t->clause);
                 if (t->entry.YING == "-" && t->clause != c) word.ING.clear();
                 else if (!t->entry.YING.empty() && t->entry.YING != "-") word.ING = t->entry.YING;
             }
@@ -1564,8 +1564,8 @@ void TrEnEngine::GenerateTrEnglish() {
         // you marry me).
         if (At(code, 1) == 'B' && At(code, 2) == 'B' && StartsWith(K2(c), "AOR") && k.question() && !negative) {
             bool me = false;
-            for (std::size_t m = 1; m <= TrClauseCount; ++m)
-                for (auto w : text::SplitViews(TrClauseTable.at(m).key, ' '))
+            for (std::size_t m = 1; m <= s_.ClauseCount; ++m)
+                for (auto w : text::SplitViews(s_.ClauseTable.at(m).key, ' '))
                     me = me || w == "bana" || w == "bize" || w == "beni" || w == "bizi" || w == "benimle" ||
                          w == "bizimle";
             if (me) SetAt(code, 2, 'N');
@@ -1580,14 +1580,14 @@ void TrEnEngine::GenerateTrEnglish() {
         if (!necessity_past && !IsTrPerfectCode(code)) continue;
         if (necessity_past) {
             // the modules know the clause as a verb with a tense (PP)
-            if (TrClauseCodes.at(c) == "P6") TrClauseCodes.at(c) = "PP";
+            if (s_.ClauseCodes.at(c) == "P6") s_.ClauseCodes.at(c) = "PP";
             SetAt(code, 2, 'Q');
             SetAt(code, 3, 'S');
             SetAt(code, 7, 'p');
         }
         // have/has/had + participle: the participle (after the adverb) takes
         // the place of the past form, where VerbPhrase finds it.
-        TrEntry& cl = TrClauseTable.at(c);
+        TrEntry& cl = s_.ClauseTable.at(c);
         std::string verb = Underscored(cl.ING);
         std::size_t cut = verb.find('_');
         std::string head = verb.substr(0, cut), tail = cut == std::string::npos ? "" : verb.substr(cut);
@@ -1601,13 +1601,13 @@ void TrEnEngine::GenerateTrEnglish() {
     }
     if (Tracing()) {
         std::string codes = Counter() + "0=codes";
-        for (std::size_t c = 1; c <= TrClauseCount; ++c) codes += " " + TrClauseCodes.at(c) + ":" + K1(c);
+        for (std::size_t c = 1; c <= s_.ClauseCount; ++c) codes += " " + s_.ClauseCodes.at(c) + ":" + K1(c);
         AddTraceSorted(TrTraceGeneration, codes);
     }
-    auto code2 = [&](std::size_t c) { return Cut(TrClauseCodes.at(c) + "..", 2); };
+    auto code2 = [&](std::size_t c) { return Cut(s_.ClauseCodes.at(c) + "..", 2); };
     auto module_pattern = [&]() {
         std::string pat = "W";
-        for (std::size_t c = 1; c <= TrClauseCount; ++c) {
+        for (std::size_t c = 1; c <= s_.ClauseCount; ++c) {
             std::string k = code2(c);
             if (c == 1) {
                 std::size_t i = std::string_view("EGHIJKLMNRYZ").find(k[1]);
@@ -1620,16 +1620,16 @@ void TrEnEngine::GenerateTrEnglish() {
     std::string pattern = module_pattern();
 
     std::string turkish;
-    for (std::size_t k = 1; k < TrSentenceWords.size(); ++k) turkish += TrSentenceWords[k] + " ";
+    for (std::size_t k = 1; k < s_.SentenceWords.size(); ++k) turkish += s_.SentenceWords[k] + " ";
     turkish = ReplaceAll(ReplaceAll(turkish, "_", " "), "n9", "");
     std::string user = LookupTrUser(Trim(turkish), 0);
     if (user != "***") {
-        TrOutputBody = Cut(user, kOutputMax);
-        TrSentenceState = 'W';
+        s_.OutputBody = Cut(user, kOutputMax);
+        s_.SentenceState = 'W';
         return;
     }
-    TrSentenceState = '0';
-    TrOutputHead.clear();
+    s_.SentenceState = '0';
+    s_.OutputHead.clear();
     auto module_entry = [&](const std::string& key, TrEntry& found) {
         if (!LookupTrEntry(key, 2)) return false;
         DecodeTrEntry(Target::Last);
@@ -1642,7 +1642,7 @@ void TrEnEngine::GenerateTrEnglish() {
     // possession module keyed "HV" for the verb: an owner in the genitive
     // and the thing owned become "Tom has a car".
     bool found = false;
-    if (std::string last = ReplaceAll(TrClauseTable.at(TrClauseCount).ING, "_", " ");
+    if (std::string last = ReplaceAll(s_.ClauseTable.at(s_.ClauseCount).ING, "_", " ");
         pattern.size() > 3 && (last == "have" || last == "there is" || last == "there is not" || last == "there was" ||
                                   last == "there was not")) {
         // A possessive pronoun as the owner (onun çocuğu yok: he doesn't
@@ -1650,7 +1650,7 @@ void TrEnEngine::GenerateTrEnglish() {
         // only through its owner, is indefinite. A thing without a
         // possessive ending is only there (bizim otobüs var: there's our
         // bus).
-        char owner = TrClauseCount == 3 && code2(1) == "EE" ? OwnerPerson(PlainEnglish(TrClauseTable.at(1).ING)) : '\0';
+        char owner = s_.ClauseCount == 3 && code2(1) == "EE" ? OwnerPerson(PlainEnglish(s_.ClauseTable.at(1).ING)) : '\0';
         char mark = At(K1(2), 7);
         bool possessed = code2(2) != "FF" && code2(2) != "FO" ? true : (mark >= 'A' && mark <= 'E');
         if (!(code2(1) == "EE" && !possessed)) found = module_entry(pattern.substr(0, pattern.size() - 2) + "HV", module);
@@ -1658,9 +1658,9 @@ void TrEnEngine::GenerateTrEnglish() {
             SetAt(K1(3), 1, owner);
             // var mı as one verb (köpeğin var mı): do/does before the owner
             if (At(K1(3), 6) == '?') module.ING = "@h3 @A>1 @H3 *2";
-            std::string& eng = TrClauseTable.at(2).ING;
+            std::string& eng = s_.ClauseTable.at(2).ING;
             if (StartsWith(eng, "the ")) eng = eng.substr(4);
-            char article = At(TrClauseTable.at(2).YING, 2);
+            char article = At(s_.ClauseTable.at(2).YING, 2);
             bool bare = !StartsWith(eng, "a ") && !StartsWith(eng, "an ");
             if (bare && !IsTrMassNoun(eng) && At(K1(2), 2) != 'S' && (article == '1' || article == '2'))
                 eng = (article == '2' ? "an " : "a ") + eng;
@@ -1668,21 +1668,21 @@ void TrEnEngine::GenerateTrEnglish() {
     }
     // The same with the question particle after var/yok (Tom'un arabası var
     // mı): the "HV?" module writes does/did before the owner.
-    if (!found && TrClauseCount >= 2 && pattern.size() > 5 && EndsWith(pattern, "T?")) {
-        std::string before = ReplaceAll(TrClauseTable.at(TrClauseCount - 1).ING, "_", " ");
+    if (!found && s_.ClauseCount >= 2 && pattern.size() > 5 && EndsWith(pattern, "T?")) {
+        std::string before = ReplaceAll(s_.ClauseTable.at(s_.ClauseCount - 1).ING, "_", " ");
         if (before == "have" || before == "there is" || before == "there is not" || before == "there was" ||
             before == "there was not") {
             found = module_entry(pattern.substr(0, pattern.size() - 4) + "HV?", module);
             if (found) {
-                SetAt(K1(TrClauseCount - 1), 6, '?');
-                char owner = TrClauseCount == 4 && code2(1) == "EE" ? OwnerPerson(PlainEnglish(TrClauseTable.at(1).ING)) : '\0';
-                if (owner) SetAt(K1(TrClauseCount - 1), 1, owner);
+                SetAt(K1(s_.ClauseCount - 1), 6, '?');
+                char owner = s_.ClauseCount == 4 && code2(1) == "EE" ? OwnerPerson(PlainEnglish(s_.ClauseTable.at(1).ING)) : '\0';
+                if (owner) SetAt(K1(s_.ClauseCount - 1), 1, owner);
                 // The owned thing is indefinite: a/an from its article code
                 // when it is singular and has no word of its own before it.
-                std::size_t thing = TrClauseCount - 2;
-                std::string& eng = TrClauseTable.at(thing).ING;
+                std::size_t thing = s_.ClauseCount - 2;
+                std::string& eng = s_.ClauseTable.at(thing).ING;
                 if (owner && StartsWith(eng, "the ")) eng = eng.substr(4);
-                char article = At(TrClauseTable.at(thing).YING, 2);
+                char article = At(s_.ClauseTable.at(thing).YING, 2);
                 bool bare = !StartsWith(eng, "a ") && !StartsWith(eng, "an ") && !StartsWith(eng, "the ");
                 if (bare && !IsTrMassNoun(eng) && At(K1(thing), 2) != 'S' && (article == '1' || article == '2'))
                     eng = (article == '2' ? "an " : "a ") + eng;
@@ -1691,43 +1691,43 @@ void TrEnEngine::GenerateTrEnglish() {
     }
     // A comparison: a subject, a word in the ablative and daha + adjective
     // (Tom benden daha uzun): the "VC" module writes "is ... than".
-    if (!found && TrClauseCount == 3 && EndsWith(pattern, "VV") && At(K1(2), 3) == 'J' && !TrClauseTable.at(2).ING.empty() &&
-        StartsWith(ReplaceAll(TrClauseTable.at(3).ING, "_", " "), "more ")) {
+    if (!found && s_.ClauseCount == 3 && EndsWith(pattern, "VV") && At(K1(2), 3) == 'J' && !s_.ClauseTable.at(2).ING.empty() &&
+        StartsWith(ReplaceAll(s_.ClauseTable.at(3).ING, "_", " "), "more ")) {
         found = module_entry(pattern.substr(0, pattern.size() - 2) + "VC", module);
     }
     if (found || module_entry(pattern, module)) {
-        TrOutputBody = Cut(RunTrModuleTemplate(module, 1), kOutputMax);
-        TrSentenceState = 'W';
+        s_.OutputBody = Cut(RunTrModuleTemplate(module, 1), kOutputMax);
+        s_.SentenceState = 'W';
         if (Tracing()) AddTraceSorted(TrTraceGeneration, Counter() + "1=" + pattern + std::string("-->True(hazır modul)"_cp));
         return;
     }
     if (Tracing()) AddTraceSorted(TrTraceGeneration, Counter() + "1=" + pattern + std::string("-->False(modul hazır değil"_cp));
 
     bool moved = false;
-    while (TrClauseCount >= 1 && (code2(1) == "YY" || code2(1) == "N1")) {
-        if (TrClauseTable.at(1).ING != ",") TrOutputHead += TrClauseTable.at(1).ING + ", ";
+    while (s_.ClauseCount >= 1 && (code2(1) == "YY" || code2(1) == "N1")) {
+        if (s_.ClauseTable.at(1).ING != ",") s_.OutputHead += s_.ClauseTable.at(1).ING + ", ";
         RemoveClause(1);
         moved = true;
     }
-    if (TrClauseCount >= 1 && code2(TrClauseCount) == "YY") {
-        TrOutputTail = TrClauseTable.at(TrClauseCount).ING + " " + TrOutputTail;
-        RemoveClause(TrClauseCount);
+    if (s_.ClauseCount >= 1 && code2(s_.ClauseCount) == "YY") {
+        s_.OutputTail = s_.ClauseTable.at(s_.ClauseCount).ING + " " + s_.OutputTail;
+        RemoveClause(s_.ClauseCount);
         moved = true;
     }
     bool first_n1 = true;
-    while (TrClauseCount >= 1 && code2(TrClauseCount) == "N1") {
+    while (s_.ClauseCount >= 1 && code2(s_.ClauseCount) == "N1") {
         if (!first_n1) {
-            char before = TrClauseCount >= 2 ? code2(TrClauseCount - 1)[0] : '\0';
+            char before = s_.ClauseCount >= 2 ? code2(s_.ClauseCount - 1)[0] : '\0';
             if (!before || !Contains("FEVX", std::string(1, before))) break;
         }
-        TrOutputTail = TrClauseTable.at(TrClauseCount).ING + " " + TrOutputTail;
-        RemoveClause(TrClauseCount);
+        s_.OutputTail = s_.ClauseTable.at(s_.ClauseCount).ING + " " + s_.OutputTail;
+        RemoveClause(s_.ClauseCount);
         moved = true;
         first_n1 = false;
     }
-    if (TrClauseCount == 0) {
-        TrOutputBody.clear();
-        TrSentenceState = 'W';
+    if (s_.ClauseCount == 0) {
+        s_.OutputBody.clear();
+        s_.SentenceState = 'W';
         return;
     }
     if (moved) {
@@ -1735,8 +1735,8 @@ void TrEnEngine::GenerateTrEnglish() {
         std::string z = rest;
         std::replace(z.begin(), z.end(), 'W', 'Z');
         if (module_entry(rest, module) || module_entry(z, module)) {
-            TrOutputBody = Cut(RunTrModuleTemplate(module, 1), kOutputMax);
-            TrSentenceState = 'W';
+            s_.OutputBody = Cut(RunTrModuleTemplate(module, 1), kOutputMax);
+            s_.SentenceState = 'W';
             return;
         }
     }
@@ -1750,9 +1750,9 @@ void TrEnEngine::GenerateTrEnglish() {
     };
     std::vector<Module> modules;
     std::string marks;
-    for (std::size_t c = 1; c <= TrClauseCount;) {
+    for (std::size_t c = 1; c <= s_.ClauseCount;) {
         Module m{c, c, false, {}, code2(c)};
-        for (std::size_t end = TrClauseCount; end > c; --end) {
+        for (std::size_t end = s_.ClauseCount; end > c; --end) {
             std::string sub = "W";
             for (std::size_t k = c; k <= end; ++k) sub += code2(k);
             TrEntry e;
@@ -1760,7 +1760,7 @@ void TrEnEngine::GenerateTrEnglish() {
                 DecodeTrEntry(Target::Last);
                 // "..<>.$": a module that only closes a sentence (a
                 // possessive as the predicate: bu kalem benim).
-                bool closes = At(TrLastEntry.EK, 6) != '$' || end == TrClauseCount;
+                bool closes = At(TrLastEntry.EK, 6) != '$' || end == s_.ClauseCount;
                 if (Mid(TrLastEntry.EK, 3, 4) == "<>" && closes) {
                     m = {c, end, true, TrLastEntry, TrLastEntry.YAD.empty() ? code2(c) : Cut(TrLastEntry.YAD, 2)};
                     break;
@@ -1768,21 +1768,21 @@ void TrEnEngine::GenerateTrEnglish() {
             }
             // The rest of the sentence has no entry: its shape gives the
             // template before shorter runs cut it into pieces.
-            if (end == TrClauseCount && ShapeModule(c, end, e)) {
+            if (end == s_.ClauseCount && ShapeModule(c, end, e)) {
                 m = {c, end, true, e, code2(c)};
                 break;
             }
         }
         if (!m.has_entry) {
             std::size_t end = c;
-            while (end + 1 <= TrClauseCount) {
+            while (end + 1 <= s_.ClauseCount) {
                 std::string cur = code2(end), nx = code2(end + 1);
                 if (nx == "N1" || nx == "YY" || nx[0] == 'Z' || nx[0] == 'R') break;
                 if ((cur == "FH" || cur == "P2" || cur == "P8" || cur == "PM") && (nx == "PP" || nx[0] == 'V')) break;
                 if (cur == "PM" && nx == "O5") break;
                 if (cur == "PP" && nx == "PY") break;
                 if (cur == "R3" && (nx == "QA" || nx == "QC")) break;
-                if (cur == "R3" && nx[0] == 'A' && end + 2 <= TrClauseCount && code2(end + 2)[0] == 'Q') break;
+                if (cur == "R3" && nx[0] == 'A' && end + 2 <= s_.ClauseCount && code2(end + 2)[0] == 'Q') break;
                 ++end;
             }
             m.last = end;
@@ -1790,7 +1790,7 @@ void TrEnEngine::GenerateTrEnglish() {
             for (std::size_t k = c; k <= end; ++k) sub += code2(k);
             if (LookupTrEntry(sub, 2)) {
                 DecodeTrEntry(Target::Last);
-                if (Contains(TrLastEntry.EK, "<>") && (At(TrLastEntry.EK, 6) != '$' || end == TrClauseCount)) {
+                if (Contains(TrLastEntry.EK, "<>") && (At(TrLastEntry.EK, 6) != '$' || end == s_.ClauseCount)) {
                     m.has_entry = true;
                     m.entry = TrLastEntry;
                 }
@@ -1844,9 +1844,9 @@ void TrEnEngine::GenerateTrEnglish() {
     }
     if (!planned)
         for (auto& t : texts) body += t + " ";
-    TrOutputBody = Cut(Trim(body), kOutputMax);
-    TrSentenceState = 'W';
-    if (Tracing()) AddTraceSorted(TrTraceGeneration, Counter() + "5-" + "=" + TrOutputBody);
+    s_.OutputBody = Cut(Trim(body), kOutputMax);
+    s_.SentenceState = 'W';
+    if (Tracing()) AddTraceSorted(TrTraceGeneration, Counter() + "5-" + "=" + s_.OutputBody);
 }
 
 }  // namespace zelmor::tr_en

@@ -51,13 +51,13 @@ bool PassiveVoiceFits(std::string_view stem, std::string_view rest) {
 }  // namespace
 
 void TrEnEngine::RemoveTrWord(std::size_t i) {
-    if (i < 1 || i > TrWordCount) return;
+    if (i < 1 || i > s_.WordCount) return;
     for (std::size_t k = i; k + 1 < kWordSlots; ++k) {
         W(k) = W(k + 1);
         S(k) = S(k + 1);
         X(k) = X(k + 1);
-        TrCaseSlots.at(k) = TrCaseSlots.at(k + 1);
-        TrAnalysedSuffix.at(k) = TrAnalysedSuffix.at(k + 1);
+        s_.CaseSlots.at(k) = s_.CaseSlots.at(k + 1);
+        s_.AnalysedSuffix.at(k) = s_.AnalysedSuffix.at(k + 1);
     }
     W(kWordSlots - 1).clear();
     S(kWordSlots - 1).clear();
@@ -72,7 +72,7 @@ void TrEnEngine::RemoveTrWord(std::size_t i) {
     K3(kCodeSlots - 1).clear();
     for (std::size_t k = i; k + 1 < kEntrySlots; ++k) E(k) = E(k + 1);
     E(kEntrySlots - 1).Clear();
-    --TrWordCount;
+    --s_.WordCount;
 }
 
 void TrEnEngine::ProperNameEntry(TrEntry& e, std::string_view key, std::string_view ing) {
@@ -83,24 +83,24 @@ void TrEnEngine::ProperNameEntry(TrEntry& e, std::string_view key, std::string_v
 }
 
 void TrEnEngine::AnalyseTrWords() {
-    for (std::size_t i = 1; i <= TrWordCount; ++i) {
-        TrSentenceState = 'K';
-        TrCurrentWord = i;
+    for (std::size_t i = 1; i <= s_.WordCount; ++i) {
+        s_.SentenceState = 'K';
+        s_.CurrentWord = i;
         AnalyseTrWord(i);
     }
-    for (std::size_t i = 1; i <= TrWordCount; ++i)
-        while (i <= TrWordCount && W(i).empty()) RemoveTrWord(i);
-    W(TrWordCount + 1) = "<<";
-    S(TrWordCount + 1) = "<<";
+    for (std::size_t i = 1; i <= s_.WordCount; ++i)
+        while (i <= s_.WordCount && W(i).empty()) RemoveTrWord(i);
+    W(s_.WordCount + 1) = "<<";
+    S(s_.WordCount + 1) = "<<";
     ThreeWordConstructions();
-    W(TrWordCount + 1) = ",";
-    S(TrWordCount + 1) = "<<";
+    W(s_.WordCount + 1) = ",";
+    S(s_.WordCount + 1) = "<<";
     TwoWordConstructions();
-    W(TrWordCount + 1).clear();
-    S(TrWordCount + 1).clear();
-    for (std::size_t i = 1; i <= TrWordCount; ++i) {
-        TrSentenceState = 'K';
-        TrCurrentWord = i;
+    W(s_.WordCount + 1).clear();
+    S(s_.WordCount + 1).clear();
+    for (std::size_t i = 1; i <= s_.WordCount; ++i) {
+        s_.SentenceState = 'K';
+        s_.CurrentWord = i;
         AnalyseTrWord(i);
         if (!TrFoundFlag && !W(i).empty() && W(i)[0] != '*') {
             TrEntry& e = E(i);
@@ -134,10 +134,10 @@ void TrEnEngine::JoinTrCompoundVerbs() {
     };
     // A compound verb the compound scan already joined with its ending
     // (günlük_tutar) takes the article before it in the same way.
-    for (std::size_t i = 2; i <= TrWordCount; ++i)
+    for (std::size_t i = 2; i <= s_.WordCount; ++i)
         if (Contains(W(i), "_") && At(E(i).EK, 3) == 'P' && (W(i - 1) == "bir" || W(i - 1) == "Bir"))
             RemoveTrWord(--i);
-    for (std::size_t i = 1; i < TrWordCount; ++i) {
+    for (std::size_t i = 1; i < s_.WordCount; ++i) {
         if (W(i).empty() || W(i)[0] == '*' || Contains(W(i), "_") || At(E(i + 1).EK, 3) != 'P') continue;
         std::string stem = S(i + 1).empty() ? E(i + 1).key : S(i + 1);
         for (const std::string& v : stems(stem)) {
@@ -168,9 +168,9 @@ void TrEnEngine::JoinTrCompoundVerbs() {
 }
 
 void TrEnEngine::AnalyseTrWord(std::size_t i) {
-    TrSentenceState = ' ';
+    s_.SentenceState = ' ';
     TrFoundFlag = false;
-    TrCurrentWord = i;
+    s_.CurrentWord = i;
     std::string& word = W(i);
     if (word.empty()) return;
     bool apostrophe = Contains(word, "'");
@@ -223,7 +223,7 @@ void TrEnEngine::AnalyseTrWord(std::size_t i) {
         e.key = word;
         e.ING = word;
         S(i) = word;
-        if (i + 1 < kWordSlots && i + 1 <= TrWordCount && InCommaList(kTrCaseEndings, W(i + 1))) {
+        if (i + 1 < kWordSlots && i + 1 <= s_.WordCount && InCommaList(kTrCaseEndings, W(i + 1))) {
             X(i) = W(i + 1);
             word = Cut(word + W(i + 1), kSlotMax);
             W(i + 1).clear();
@@ -264,7 +264,7 @@ void TrEnEngine::AnalyseTrWord(std::size_t i) {
             std::string split = e.YED;
             split.erase(plus, 1);
             word = Cut(split, kSlotMax);
-            TrSentenceState = '+';
+            s_.SentenceState = '+';
             start = std::min(plus, word.size() > 0 ? word.size() - 1 : 0);
             if (StemSearch(i, start, true)) return;
             TrFoundFlag = false;
@@ -300,7 +300,7 @@ bool TrEnEngine::PrefersFirstPersonPossessive(std::size_t i) {
         if (!before.empty() && before[0] == 'B') before[0] = 'b';
         if (before == "benim") return true;
     }
-    return word.back() == 'm' && i == 1 && TrWordCount == 2 && !W(2).empty() && W(2)[0] == '*';
+    return word.back() == 'm' && i == 1 && s_.WordCount == 2 && !W(2).empty() && W(2)[0] == '*';
 }
 
 bool TrEnEngine::StemSearch(std::size_t i, std::size_t start_length, bool from_plus) {
@@ -409,16 +409,16 @@ bool TrEnEngine::StemSearch(std::size_t i, std::size_t start_length, bool from_p
         std::string pair;
         pair += At(stem_entry.EK, 3) ? At(stem_entry.EK, 3) : '.';
         pair += At(stem_entry.EK, 4) ? At(stem_entry.EK, 4) : '.';
-        pair += At(TrSuffixEntry.EK, 3) ? At(TrSuffixEntry.EK, 3) : '.';
-        pair += At(TrSuffixEntry.EK, 4) ? At(TrSuffixEntry.EK, 4) : '.';
-        char r5 = At(TrSuffixEntry.EK, 5);
+        pair += At(s_.SuffixEntry.EK, 3) ? At(s_.SuffixEntry.EK, 3) : '.';
+        pair += At(s_.SuffixEntry.EK, 4) ? At(s_.SuffixEntry.EK, 4) : '.';
+        char r5 = At(s_.SuffixEntry.EK, 5);
         if (r5 == 'F' || r5 == 'P') pair += r5;
         std::string lookup_stem = lookup_hard.empty() ? stem : lookup_hard;
         bool accepted = false;
         // A verb-only passive chain that does not fit the stem is no reading
         // of this split; letters that are also a noun ending keep that reading.
-        if (At(stem_entry.EK, 3) == 'P' && Mid(TrSuffixEntry.EK, 3, 5) == "<P." &&
-            IsPassiveName(TrSuffixEntry.YYING) && !PassiveVoiceFits(stem, rest))
+        if (At(stem_entry.EK, 3) == 'P' && Mid(s_.SuffixEntry.EK, 3, 5) == "<P." &&
+            IsPassiveName(s_.SuffixEntry.YYING) && !PassiveVoiceFits(stem, rest))
             continue;
         if (pair == "FF<P" && (rest == "lerdi" || rest == "lardı"_cp)) pair = "FF<FP";
         if (pair == "F1<P" || pair == "FF<P" || pair == "VV<P") {
@@ -432,7 +432,7 @@ bool TrEnEngine::StemSearch(std::size_t i, std::size_t start_length, bool from_p
             // A predicate ending that is only nominal (güven+deyiz: locative,
             // we are) after a verb stem reads the stem's noun sense (güvende:
             // in safety), when there is one.
-            char aux = At(TrSuffixEntry.YING, 2);
+            char aux = At(s_.SuffixEntry.YING, 2);
             if (pair == "PP<PF" && (aux == '0' || aux == 'S') && LookupTrEntry(stem + "(F)", 1))
                 lookup_stem = stem + "(F)";
         }
@@ -441,9 +441,9 @@ bool TrEnEngine::StemSearch(std::size_t i, std::size_t start_length, bool from_p
         // in the same letters (ye+riz: we eat): the last word is the
         // predicate, and a verb is the likelier one. After "bir" the word is
         // a noun (bir yazarım: I am a writer).
-        if (accepted && !from_plus && !verb_tried && i == TrWordCount && stem[0] != '*' &&
+        if (accepted && !from_plus && !verb_tried && i == s_.WordCount && stem[0] != '*' &&
             At(stem_entry.EK, 3) == 'F') {
-            const std::string& code = Mid(TrSuffixEntry.EK, 3, 5) == "<PF" ? TrSuffixEntry.ING : TrSuffixEntry.YING;
+            const std::string& code = Mid(s_.SuffixEntry.EK, 3, 5) == "<PF" ? s_.SuffixEntry.ING : s_.SuffixEntry.YING;
             char person = At(code, 1), cop = At(code, 4);
             bool copula = person >= 'A' && person <= 'E' && cop == '1' && At(code, 3) == '0' &&
                           At(code, 7) == '0';
@@ -479,7 +479,7 @@ bool TrEnEngine::StemSearch(std::size_t i, std::size_t start_length, bool from_p
 }
 
 void TrEnEngine::ThreeWordConstructions() {
-    for (std::size_t i = 1; i + 2 <= TrWordCount; ++i) {
+    for (std::size_t i = 1; i + 2 <= s_.WordCount; ++i) {
         if (!LookupTrEntry("Z2_" + X(i) + "_" + W(i + 1) + "_" + W(i + 2), 1)) continue;
         DecodeTrEntry(Target::Last);
         W(i) = Cut(S(i) + TrLastEntry.ING, kSlotMax);
@@ -490,7 +490,7 @@ void TrEnEngine::ThreeWordConstructions() {
 }
 
 void TrEnEngine::TwoWordConstructions() {
-    for (std::size_t i = 1; i + 1 <= TrWordCount; ++i) {
+    for (std::size_t i = 1; i + 1 <= s_.WordCount; ++i) {
         if (InCommaList(kTrTimeWords, W(i + 1)) && LookupTrEntry("Z2_" + X(i) + "_zaman", 1)) W(i + 1) = "zaman";
         if (LookupTrEntry("Z2_" + X(i) + "_" + W(i + 1), 1)) {
             DecodeTrEntry(Target::Last);
@@ -504,7 +504,7 @@ void TrEnEngine::TwoWordConstructions() {
             }
             continue;
         }
-        if (i + 1 <= TrWordCount && !X(i + 1).empty() && LookupTrEntry(W(i) + "_" + S(i + 1), 1)) S(i) = W(i);
+        if (i + 1 <= s_.WordCount && !X(i + 1).empty() && LookupTrEntry(W(i) + "_" + S(i + 1), 1)) S(i) = W(i);
     }
 }
 
@@ -512,20 +512,20 @@ void TrEnEngine::TwoWordConstructions() {
 // Suffix codes
 
 void TrEnEngine::AnalyseTrSuffixes() {
-    std::size_t n = TrWordCount;
-    for (std::size_t i = 1; i <= n && i <= TrWordCount; ++i) {
-        while (i <= TrWordCount && W(i).empty()) RemoveTrWord(i);
-        if (i > TrWordCount) break;
-        TrSentenceState = 'K';
-        TrCurrentWord = i;
+    std::size_t n = s_.WordCount;
+    for (std::size_t i = 1; i <= n && i <= s_.WordCount; ++i) {
+        while (i <= s_.WordCount && W(i).empty()) RemoveTrWord(i);
+        if (i > s_.WordCount) break;
+        s_.SentenceState = 'K';
+        s_.CurrentWord = i;
         TrEntry& e = E(i);
-        TrAnalysedSuffix.at(i) = X(i);
+        s_.AnalysedSuffix.at(i) = X(i);
         if (At(e.EK, 3) == '!') continue;
         if (W(i) == "et") e.EK = "..FF..";
         // A bare verb stem inside the sentence is rarely an imperative (those
         // end the sentence): the word's other sense is taken when it has one
         // (geç geldim: I came late; kaç kitap: how many books).
-        if (At(e.EK, 3) == 'P' && X(i).empty() && i < TrWordCount && !Contains(W(i), "_") &&
+        if (At(e.EK, 3) == 'P' && X(i).empty() && i < s_.WordCount && !Contains(W(i), "_") &&
             LookupTrEntry(W(i) + "(F)", 1)) {
             DecodeTrEntry(Target::Last);
             if (At(TrLastEntry.EK, 3) != 'F') {  // an adverb or adjective; a noun stays the verb
@@ -551,17 +551,17 @@ void TrEnEngine::AnalyseTrSuffixes() {
     // With a verb of the first or second person o cannot be the subject, so
     // before a noun it is "that" (O kitabı okudum: I read that book).
     bool has_verb = false, speaker_verb = false;
-    for (std::size_t n = 1; n <= TrWordCount; ++n) {
+    for (std::size_t n = 1; n <= s_.WordCount; ++n) {
         if (At(E(n).EK, 3) != 'P') continue;
         has_verb = true;
         char person = At(K1(n), 1);
         speaker_verb = person == 'A' || person == 'B' || person == 'D';
     }
-    for (std::size_t n = 1; n < TrWordCount; ++n) {
+    for (std::size_t n = 1; n < s_.WordCount; ++n) {
         std::string w = text::TurkishLowerCase(W(n));
         bool near = w == "bu" || w == "\xFEu";
         char noun_case = At(K1(n + 1), 3);
-        bool subject_noun = n + 1 < TrWordCount && (noun_case == '0' || noun_case == '\0' || noun_case == '.');
+        bool subject_noun = n + 1 < s_.WordCount && (noun_case == '0' || noun_case == '\0' || noun_case == '.');
         if (!near && !(w == "o" && ((!has_verb && subject_noun) || speaker_verb))) continue;
         const TrEntry& noun = E(n + 1);
         if (At(noun.EK, 3) != 'F' || W(n + 1).empty() || W(n + 1)[0] == '*') continue;
@@ -572,7 +572,7 @@ void TrEnEngine::AnalyseTrSuffixes() {
     }
     // bir before a noun or an adjective is the article (bir plana
     // ihtiyacımız var: we need a plan).
-    for (std::size_t n = 1; n < TrWordCount; ++n) {
+    for (std::size_t n = 1; n < s_.WordCount; ++n) {
         if (E(n).key != "bir") continue;
         const TrEntry& next = E(n + 1);
         char cls = At(next.EK, 3);
@@ -585,7 +585,7 @@ void TrEnEngine::AnalyseTrSuffixes() {
     }
     // A noun counted by a number above one is plural in English (iki
     // kamera: two cameras); Turkish keeps it singular.
-    for (std::size_t n = 2; n <= TrWordCount; ++n) {
+    for (std::size_t n = 2; n <= s_.WordCount; ++n) {
         const TrEntry& num = E(n - 1);
         if (At(num.EK, 3) != 'X' || At(E(n).EK, 3) != 'F' || W(n).empty() || W(n)[0] == '*') continue;
         std::string eng = num.ING;
@@ -599,10 +599,10 @@ void TrEnEngine::AnalyseTrSuffixes() {
     }
     // onu is mostly a thing (it); with verbs whose object is mostly a
     // person (sev-, tanı-, öp-, özle-) it is "him".
-    for (std::size_t n = 1; n <= TrWordCount; ++n) {
+    for (std::size_t n = 1; n <= s_.WordCount; ++n) {
         if (E(n).key != "onu") continue;
         static const std::string_view kPersonVerbs[] = {"sev", "tan\xFD", "\xF6p", "\xF6zle", "\xF6zl"};
-        for (std::size_t v = 1; v <= TrWordCount; ++v)
+        for (std::size_t v = 1; v <= s_.WordCount; ++v)
             if (At(E(v).EK, 3) == 'P' &&
                 std::find(std::begin(kPersonVerbs), std::end(kPersonVerbs), E(v).key) != std::end(kPersonVerbs))
                 E(n).ING = "him";
@@ -638,7 +638,7 @@ void TrEnEngine::ParticipleBeforeSeem() {
     // (feel) is the English past participle as an adjective: rahatlamış
     // görünüyor: he looks relaxed; utanmış hissediyorum: I feel ashamed.
     static const std::string_view kSeemVerbs[] = {"g\xF6r\xFCn", "g\xF6z\xFCk", "hisset", "hissed"};
-    for (std::size_t n = 1; n < TrWordCount; ++n) {
+    for (std::size_t n = 1; n < s_.WordCount; ++n) {
         if (!StartsWith(K2(n), "EVID") || At(E(n).EK, 3) != 'P' || At(K1(n), 1) != 'C' || At(K1(n), 5) != 'A')
             continue;
         const std::string& next = E(n + 1).key;
@@ -663,14 +663,14 @@ void TrEnEngine::ParticipleBeforeSeem() {
 void TrEnEngine::MustConstruction() {
     // "<infinitive> zorunda" + copula, or + kal-: have to / had to
     // (gitmek zorundayım: I have to go; gitmek zorunda kaldı: he had to go).
-    for (std::size_t n = 1; n < TrWordCount; ++n) {
+    for (std::size_t n = 1; n < s_.WordCount; ++n) {
         if (K2(n) != "INF" || At(E(n).EK, 3) != 'P' || !StartsWith(W(n + 1), "zorunda")) continue;
         std::string code;
         std::size_t drop = 1;
-        if (n + 2 <= TrWordCount && E(n + 2).key == "kal" && At(E(n + 2).EK, 3) == 'P') {
+        if (n + 2 <= s_.WordCount && E(n + 2).key == "kal" && At(E(n + 2).EK, 3) == 'P') {
             code = K1(n + 2);
             drop = 2;
-        } else if (n + 2 <= TrWordCount && W(n + 1) == "zorunda" && StartsWith(E(n + 2).key, "değil"_cp)) {
+        } else if (n + 2 <= s_.WordCount && W(n + 1) == "zorunda" && StartsWith(E(n + 2).key, "değil"_cp)) {
             // zorunda değilsin: you don't have to; değildim: I didn't have to
             const std::string& cop = K1(n + 2);
             char person = At(cop, 1) >= 'A' && At(cop, 1) <= 'E' ? At(cop, 1) : 'C';
@@ -712,9 +712,9 @@ void TrEnEngine::NeedConstruction() {
     auto particle = [](std::string_view w) {
         return w == "mi" || w == "mı"_cp || w == "mu" || w == "mü"_cp;
     };
-    for (std::size_t n = 1; n < TrWordCount; ++n) {
+    for (std::size_t n = 1; n < s_.WordCount; ++n) {
         if (At(E(n).EK, 3) != 'P') continue;
-        std::string suffix = TrAnalysedSuffix.at(n);
+        std::string suffix = s_.AnalysedSuffix.at(n);
         if (!suffix.empty() && suffix.back() == '_') suffix.pop_back();
         const Owner* owner = nullptr;
         for (const Owner& o : kOwners)
@@ -737,7 +737,7 @@ void TrEnEngine::NeedConstruction() {
             past = EndsWith(need, "dı"_cp) || EndsWith(need, "di");
         }
         std::size_t drop = 1;
-        if (n + 2 <= TrWordCount && particle(W(n + 2))) {
+        if (n + 2 <= s_.WordCount && particle(W(n + 2))) {
             question = true;
             drop = 2;
         }
@@ -757,7 +757,7 @@ void TrEnEngine::NeedConstruction() {
 void TrEnEngine::BetterConstruction() {
     // A conditional + iyi olur: had better (gitsek iyi olur: we'd better
     // go; acele etmesem iyi olur: I'd better not hurry).
-    for (std::size_t n = 1; n + 2 <= TrWordCount; ++n) {
+    for (std::size_t n = 1; n + 2 <= s_.WordCount; ++n) {
         if (At(E(n).EK, 3) != 'P' || !StartsWith(K2(n), "COND") || W(n + 1) != "iyi") continue;
         if (W(n + 2) != "olur" && W(n + 2) != "olacak" && W(n + 2) != "ol(1)ur") continue;
         std::string code = K1(n);
@@ -776,18 +776,18 @@ void TrEnEngine::PossessiveHave() {
     // "<possessed noun> var/yok" is English "have": kızım var -> I have a
     // daughter, bir şansın vardı -> you had a chance, araban yok mu -> don't
     // you have a car. The owner's person becomes the verb's person.
-    for (std::size_t j = 2; j <= TrWordCount; ++j) {
+    for (std::size_t j = 2; j <= s_.WordCount; ++j) {
         const std::string& key = E(j).key;
         if (key != "var" && key != "yok") continue;
-        bool particle = j + 1 <= TrWordCount && (W(j + 1) == "m\xFD" || W(j + 1) == "mu");
-        if (j + (particle ? 1 : 0) != TrWordCount) continue;
+        bool particle = j + 1 <= s_.WordCount && (W(j + 1) == "m\xFD" || W(j + 1) == "mu");
+        if (j + (particle ? 1 : 0) != s_.WordCount) continue;
         std::size_t n = j - 1;
         if (At(E(n).EK, 3) != 'F' || W(n).empty() || W(n)[0] == '*') continue;
         // A genitive before the noun names the owner as a word of its own
         // (Tom'un arabası var); that stays a "there is" sentence.
         if (n >= 2 && At(K1(n - 1), 3) == 'K') continue;
         char owner = At(K1(n), 7);
-        const std::string& suffix = TrAnalysedSuffix.at(n);
+        const std::string& suffix = s_.AnalysedSuffix.at(n);
         if (!(owner >= 'A' && owner <= 'E')) {
             // -in/-ın/-un/-ün before var is "your", not the genitive.
             bool second = At(K1(n), 3) == 'K' &&
@@ -833,10 +833,10 @@ void TrEnEngine::AnalyseTrTense(std::size_t i) {
     if (s.empty() || s[0] == '*') return;
     TrLastEntry.Clear();
     TrEntry& w = E(i);
-    bool has_next = i + 1 <= TrWordCount;
+    bool has_next = i + 1 <= s_.WordCount;
     enum { kNone, kRules, kDone } next = kNone;
 
-    if (i >= 2 && S(i - 1) == S(i) && LookupTrEntry(TrAnalysedSuffix.at(i - 1) + "_" + s + "_", 3)) {
+    if (i >= 2 && S(i - 1) == S(i) && LookupTrEntry(s_.AnalysedSuffix.at(i - 1) + "_" + s + "_", 3)) {
         DecodeTrEntry(Target::Last);
         SetAt(w.EK, 3, At(TrLastEntry.EK, 3) ? At(TrLastEntry.EK, 3) : '.');
         SetAt(w.EK, 4, At(TrLastEntry.EK, 4) ? At(TrLastEntry.EK, 4) : '.');
@@ -854,12 +854,12 @@ void TrEnEngine::AnalyseTrTense(std::size_t i) {
         std::string key = "ZQ_" + s;
         if (key == "ZQ_mak") key = "ZQ_mek";
         key += "_" + W(i + 1) + "_";
-        bool with_third = i + 2 <= TrWordCount && At(E(i + 2).EK, 3) == 'T';
+        bool with_third = i + 2 <= s_.WordCount && At(E(i + 2).EK, 3) == 'T';
         if (with_third) {
             key += W(i + 2) + "_";
-            TrSentenceState = '2';
+            s_.SentenceState = '2';
         } else {
-            TrSentenceState = '0';
+            s_.SentenceState = '0';
         }
         if (LookupTrEntry(key, 3)) {
             DecodeTrEntry(Target::Last);
@@ -910,7 +910,7 @@ void TrEnEngine::AnalyseTrTense(std::size_t i) {
             t.YING = Cut(t.ING, kYingMax);
         }
         if (found && !stop) {
-            if (At(t.EK, 5) == 'Z' && i + 1 <= TrWordCount) {
+            if (At(t.EK, 5) == 'Z' && i + 1 <= s_.WordCount) {
                 const TrEntry& n1 = E(i + 1);
                 char n6 = At(n1.EK, 6) == 'W' ? 'w' : At(n1.EK, 6);
                 if (At(n1.EK, 5) == 'Z' && n6 != '\0' && n6 == At(t.EK, 6)) {
@@ -926,7 +926,7 @@ void TrEnEngine::AnalyseTrTense(std::size_t i) {
             char e6 = At(t.EK, 6);
             if (e6 == '9' || e6 == '8') SetAt(K1(i), 7, e6);
             char p7 = At(K1(i), 7);
-            if (e6 == 'W' && i < TrWordCount && p7 != '\0' && kTenseKeys.find(p7) == std::string_view::npos) p7 = 'w';
+            if (e6 == 'W' && i < s_.WordCount && p7 != '\0' && kTenseKeys.find(p7) == std::string_view::npos) p7 = 'w';
             std::size_t t7 = p7 ? kTenseKeys.find(p7) : std::string_view::npos;
             if (t7 != std::string_view::npos) {
                 char v = kTenseValues[t7];
@@ -960,7 +960,7 @@ void TrEnEngine::AnalyseTrTense(std::size_t i) {
 void TrEnEngine::AnalyseTrCase(std::size_t i) {
     std::string s = X(i);
     TrEntry& w = E(i);
-    bool has_next = i + 1 <= TrWordCount;
+    bool has_next = i + 1 <= s_.WordCount;
     auto class_rules = [&]() {
         char c = At(K1(i), 3);
         if (c == 'V') {
@@ -1022,7 +1022,7 @@ void TrEnEngine::AnalyseTrCase(std::size_t i) {
                 W(i + 1) = Cut(s + "_" + W(i + 1), kSlotMax);
                 if (LookupTrEntry(W(i + 1), 1)) {
                     DecodeTrEntry(Target::Suffix);
-                    E(i + 1) = TrSuffixEntry;
+                    E(i + 1) = s_.SuffixEntry;
                 }
                 TrFoundIndex = idx;
                 TrFoundFlag = true;
@@ -1035,7 +1035,7 @@ void TrEnEngine::AnalyseTrCase(std::size_t i) {
         if (found) {
             DecodeTrEntry(Target::Suffix);
             char cls = At(w.EK, 3);
-            const TrEntry& x = TrSuffixEntry;
+            const TrEntry& x = s_.SuffixEntry;
             if ((cls == 'F' && At(x.EK, 3) == 'O') || (cls == 'F' && At(x.EK, 4) == 'F') ||
                 (cls == 'V' && At(x.EK, 4) == 'F')) {
                 // accepted as it stands
@@ -1103,9 +1103,9 @@ void TrEnEngine::AnalyseTrCase(std::size_t i) {
                 E(i + 1).ING = "to";
             }
         }
-        if (!TrPrepositionText.empty()) {
-            w.YED = Cut("*" + TrPrepositionText, kYedMax);
-            TrPrepositionText.clear();
+        if (!s_.PrepositionText.empty()) {
+            w.YED = Cut("*" + s_.PrepositionText, kYedMax);
+            s_.PrepositionText.clear();
         }
     }
     if (Tracing())
@@ -1118,12 +1118,12 @@ bool TrEnEngine::IsFirstPersonCopula(std::size_t i, std::string_view suffix) con
     // The last word of a sentence is its predicate, so "I am" unless the
     // sentence names the owner (benim) or points at the thing (bu, şu).
     static const std::string_view kEndings[] = {"im", "ım"_cp, "um", "üm"_cp};
-    if (i != TrWordCount) return false;
+    if (i != s_.WordCount) return false;
     if (std::find(std::begin(kEndings), std::end(kEndings), suffix) == std::end(kEndings)) return false;
-    char cls = At(TrWordEntries.at(i).EK, 3);
+    char cls = At(s_.WordEntries.at(i).EK, 3);
     if (cls != 'F' && cls != 'V') return false;
     for (std::size_t k = 1; k < i; ++k) {
-        const std::string& w = TrWordSlots.at(k);
+        const std::string& w = s_.WordSlots.at(k);
         std::string lw = text::TurkishLowerCase(w);
         if (lw == "benim" || lw == "bu" || lw == "şu"_cp || lw == "*benim" || lw == "*bu") return false;
     }
@@ -1133,60 +1133,60 @@ bool TrEnEngine::IsFirstPersonCopula(std::size_t i, std::string_view suffix) con
 void TrEnEngine::ChooseTrPreposition(std::size_t i) {
     TrEntry& w = E(i);
     if (w.ING.empty()) return;
-    TrPrepositionText.clear();
+    s_.PrepositionText.clear();
     char c = At(K1(i), 3);
     if (c == '0') c = 'F';
     auto person = [](char p) -> int { return (p >= 'A' && p <= 'E') ? p - 'A' + 1 : -1; };
     const std::string& y = w.YING;
     char at = '@';
     switch (c) {
-        case 'G': TrPrepositionText = At(y, 3) == 'O' ? "on " : "to "; break;
+        case 'G': s_.PrepositionText = At(y, 3) == 'O' ? "on " : "to "; break;
         case 'H': {
             int p = person(At(K1(i), 7));
             if (p > 0) {
-                TrPrepositionText = std::string(kTrPossessives[static_cast<std::size_t>(p)]) + " ";
+                s_.PrepositionText = std::string(kTrPossessives[static_cast<std::size_t>(p)]) + " ";
                 SetAt(K1(i), 7, '.');
             }
             break;
         }
         case 'I':
         case 'L':
-            TrPrepositionText = "in ";
-            if (At(y, 4) == 'O') TrPrepositionText = "on ";
-            else if (At(y, 4) == 'A') TrPrepositionText = "at ";
-            else if (At(y, 1) == at && Contains(y, "P")) TrPrepositionText = "at ";
-            else if (At(y, 1) == at && Contains(y, "R")) TrPrepositionText = "on ";
+            s_.PrepositionText = "in ";
+            if (At(y, 4) == 'O') s_.PrepositionText = "on ";
+            else if (At(y, 4) == 'A') s_.PrepositionText = "at ";
+            else if (At(y, 1) == at && Contains(y, "P")) s_.PrepositionText = "at ";
+            else if (At(y, 1) == at && Contains(y, "R")) s_.PrepositionText = "on ";
             break;
         case 'J': {
-            TrPrepositionText = "from ";
-            if (i + 1 <= TrWordCount && At(E(i + 1).EK, 3) == 'O') {
+            s_.PrepositionText = "from ";
+            if (i + 1 <= s_.WordCount && At(E(i + 1).EK, 3) == 'O') {
                 char n1 = At(E(i + 1).YING, 1);
-                if (n1 == 'J') TrPrepositionText.clear();
+                if (n1 == 'J') s_.PrepositionText.clear();
                 if (n1 == 'S') {
-                    TrPrepositionText.clear();
+                    s_.PrepositionText.clear();
                     W(i + 1) = "beri*";
                 }
             }
             break;
         }
-        case 'K': TrPrepositionText = "of "; break;
-        case 'M': TrPrepositionText = "for "; break;
-        case 'N': TrPrepositionText = At(y, 3) == 'B' ? "by " : "with "; break;
+        case 'K': s_.PrepositionText = "of "; break;
+        case 'M': s_.PrepositionText = "for "; break;
+        case 'N': s_.PrepositionText = At(y, 3) == 'B' ? "by " : "with "; break;
         case 'Q': {
             int p = person(At(K1(i), 3));
-            TrPrepositionText = std::string(kTrSubjectWords[static_cast<std::size_t>(p > 0 ? p : 0)]);
-            if (At(K1(i), 2) == 'E') TrPrepositionText += " will";
+            s_.PrepositionText = std::string(kTrSubjectWords[static_cast<std::size_t>(p > 0 ? p : 0)]);
+            if (At(K1(i), 2) == 'E') s_.PrepositionText += " will";
             break;
         }
         case 'R': {
             int p = person(At(K1(i), 3));
-            TrPrepositionText = std::string(kTrObjectWords[static_cast<std::size_t>(p > 0 ? p : 0)]);
+            s_.PrepositionText = std::string(kTrObjectWords[static_cast<std::size_t>(p > 0 ? p : 0)]);
             break;
         }
-        case 'Z': TrPrepositionText = At(y, 3) == 'B' ? "by " : "without "; break;
+        case 'Z': s_.PrepositionText = At(y, 3) == 'B' ? "by " : "without "; break;
         default: break;
     }
-    bool skip = At(w.EK, 4) == 'H' && i + 1 <= TrWordCount && At(E(i + 1).EK, 4) == 'S';
+    bool skip = At(w.EK, 4) == 'H' && i + 1 <= s_.WordCount && At(E(i + 1).EK, 4) == 'S';
     char p7 = At(K1(i), 7);
     if (!skip && p7 >= 'A' && p7 <= 'E') {
         // The owner of a possessed noun is written before it (annem: my
@@ -1206,8 +1206,8 @@ void TrEnEngine::ChooseTrPreposition(std::size_t i) {
         if (!owner_named && w.DING.empty()) w.DING = "*" + owner + " ";
     }
     if (p7 >= 'A') Step("KTKK.Katek[TDX]=" + K1(i));
-    Step("yedek=" + TrPrepositionText);
-    TrPrepositionText = Cut(TrPrepositionText, 30);
+    Step("yedek=" + s_.PrepositionText);
+    s_.PrepositionText = Cut(s_.PrepositionText, 30);
 }
 
 bool TrEnEngine::SplitTrSuffixWord(std::string_view text_in, std::size_t slot, int mode) {
@@ -1223,7 +1223,7 @@ bool TrEnEngine::SplitTrSuffixWord(std::string_view text_in, std::size_t slot, i
         std::size_t plus = TrLastEntry.YED.find('+');
         if (plus != std::string::npos) {
             len = plus;
-            TrSentenceState = '+';
+            s_.SentenceState = '+';
         }
     }
     for (; len >= 2; --len) {
@@ -1236,9 +1236,9 @@ bool TrEnEngine::SplitTrSuffixWord(std::string_view text_in, std::size_t slot, i
         if (LookupTrEntry(rest + "_", 3)) {
             DecodeTrEntry(Target::Suffix);
             if (slot < kCodeSlots) {
-                K1(slot) = Cut(TrSuffixEntry.YING, kCodeMax);
-                K3(slot) = Cut(TrSuffixEntry.YED, kCodeMax);
-                K2(slot) = Cut(TrSuffixEntry.YYING, kCodeMax);
+                K1(slot) = Cut(s_.SuffixEntry.YING, kCodeMax);
+                K3(slot) = Cut(s_.SuffixEntry.YED, kCodeMax);
+                K2(slot) = Cut(s_.SuffixEntry.YYING, kCodeMax);
             }
         }
         return true;

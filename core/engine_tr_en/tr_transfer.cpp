@@ -80,20 +80,20 @@ std::string TrEnEngine::CaseLetters(std::string_view w) const {
 void TrEnEngine::ReCutKeepingCase(int variant) {
     std::vector<std::string> old_words, old_case;
     std::vector<TrEntry> old_entries;
-    for (std::size_t i = 1; i <= TrWordCount; ++i) {
+    for (std::size_t i = 1; i <= s_.WordCount; ++i) {
         old_words.push_back(W(i));
-        old_case.push_back(TrCaseSlots.at(i));
+        old_case.push_back(s_.CaseSlots.at(i));
         old_entries.push_back(HasEntrySlot(i) ? E(i) : TrEntry{});
     }
     std::vector<bool> used(old_words.size(), false);
     CutTrWordSlots(variant);
-    for (std::size_t i = 1; i <= TrWordCount; ++i) {
-        TrCaseSlots.at(i) = CaseLetters(W(i));
+    for (std::size_t i = 1; i <= s_.WordCount; ++i) {
+        s_.CaseSlots.at(i) = CaseLetters(W(i));
         E(i).Clear();
         for (std::size_t k = 0; k < old_words.size(); ++k) {
             if (!used[k] && old_words[k] == W(i)) {
                 used[k] = true;
-                TrCaseSlots.at(i) = old_case[k];
+                s_.CaseSlots.at(i) = old_case[k];
                 E(i) = old_entries[k];
                 break;
             }
@@ -105,12 +105,12 @@ void TrEnEngine::ReCutKeepingCase(int variant) {
 // Word look-up
 
 void TrEnEngine::LookupTrWords() {
-    TrCasePattern.clear();
-    for (std::size_t i = 1; i <= TrWordCount; ++i) {
+    s_.CasePattern.clear();
+    for (std::size_t i = 1; i <= s_.WordCount; ++i) {
         std::string& w = W(i);
         std::string letters = CaseLetters(w);
-        TrCaseSlots.at(i) = letters;
-        TrCasePattern += letters;
+        s_.CaseSlots.at(i) = letters;
+        s_.CasePattern += letters;
         if (letters == "AZ") w = Cut(text::TurkishLowerCase(w), kSlotMax);
         bool found = LookupTrEntry(w, 1);
         if (letters == "Az" && !found) {
@@ -161,25 +161,25 @@ void TrEnEngine::LookupTrWords() {
 // Multi-word expressions
 
 void TrEnEngine::JoinTrExpressions() {
-    TrSentenceText.clear();
-    for (std::size_t i = 1; i <= TrWordCount; ++i) TrSentenceText += W(i) + " ";
+    s_.SentenceText.clear();
+    for (std::size_t i = 1; i <= s_.WordCount; ++i) s_.SentenceText += W(i) + " ";
     ReCutKeepingCase(0);
-    std::string current = TrSentenceText;
+    std::string current = s_.SentenceText;
 
-    if (TrWordCount >= 1 && !W(1).empty()) {
+    if (s_.WordCount >= 1 && !W(1).empty()) {
         std::string first = W(1);
         if (first[0] >= 'a' && first[0] <= 'z') first[0] = static_cast<char>(first[0] - 32);
         first = "*" + first;
         if (LookupTrEntry(first, 1)) {
             W(1) = Cut(first, kSlotMax);
             current.clear();
-            for (std::size_t i = 1; i <= TrWordCount; ++i) current += W(i) + " ";
+            for (std::size_t i = 1; i <= s_.WordCount; ++i) current += W(i) + " ";
         }
     }
     auto recut = [&](int variant) {
-        TrSentenceText = current;
+        s_.SentenceText = current;
         ReCutKeepingCase(variant);
-        current = TrSentenceText;
+        current = s_.SentenceText;
     };
     auto idiom_found = [&](const std::string& key) {
         if (!LookupTrEntry(key, 1)) return false;
@@ -189,12 +189,12 @@ void TrEnEngine::JoinTrExpressions() {
 
     // Idiom scan: windows of up to five words, joined by "<<".
     {
-        const int limit = 6 * static_cast<int>(TrWordCount + 2) * 2;
+        const int limit = 6 * static_cast<int>(s_.WordCount + 2) * 2;
         int counter = 1;
         std::size_t w = 4, c = 1;
         std::string last_text;
-        while (c <= TrWordCount) {
-            if (TrWordCount - c < w) {
+        while (c <= s_.WordCount) {
+            if (s_.WordCount - c < w) {
                 if (w > 0) {
                     --w;
                     c = 1;
@@ -205,7 +205,7 @@ void TrEnEngine::JoinTrExpressions() {
             for (std::size_t k = 1; k <= w; ++k) key += "<<" + W(c + k);
             if (w == 0) key += "<<";
             bool found = idiom_found(key);
-            if (!found && c == TrWordCount && idiom_found(key + "<<")) {
+            if (!found && c == s_.WordCount && idiom_found(key + "<<")) {
                 found = true;
                 key += "<<";
             }
@@ -221,7 +221,7 @@ void TrEnEngine::JoinTrExpressions() {
                 if (CountWords(current, words) > 0 && !(single && CountWords(current, words) > 1)) {
                     ReplaceFirstWords(current, words, replacement);
                     recut(0);
-                    if (c != TrWordCount) c = 1;
+                    if (c != s_.WordCount) c = 1;
                 }
             }
             if (++counter > limit) {
@@ -246,9 +246,9 @@ void TrEnEngine::JoinTrExpressions() {
             std::string pair{cls, Letter(At(TrLastEntry.EK, 4))};
             if (!LookupTrEntry(joined.substr(k) + "_", 3)) continue;
             DecodeTrEntry(Target::Suffix);
-            pair += Letter(At(TrSuffixEntry.EK, 3));
-            pair += Letter(At(TrSuffixEntry.EK, 4));
-            char r5 = At(TrSuffixEntry.EK, 5);
+            pair += Letter(At(s_.SuffixEntry.EK, 3));
+            pair += Letter(At(s_.SuffixEntry.EK, 4));
+            char r5 = At(s_.SuffixEntry.EK, 5);
             if (r5 == 'F' || r5 == 'P') pair += r5;
             // a verbal ending after a noun (diş ağrıyor: the tooth hurts) or
             // a nominal one after a verb needs the key's other sense
@@ -264,11 +264,11 @@ void TrEnEngine::JoinTrExpressions() {
         return false;
     };
     {
-        const int limit = 5 * static_cast<int>(TrWordCount + 2) * 2;
+        const int limit = 5 * static_cast<int>(s_.WordCount + 2) * 2;
         int counter = 1;
         std::size_t w = 3, c = 1;
-        while (c <= TrWordCount && w >= 1) {
-            if (TrWordCount - c < w) {
+        while (c <= s_.WordCount && w >= 1) {
+            if (s_.WordCount - c < w) {
                 --w;
                 c = 1;
                 continue;
@@ -283,7 +283,7 @@ void TrEnEngine::JoinTrExpressions() {
             if ((LookupTrEntry(key, 1) || (W(c + w).size() > 2 && inflected_compound(key, min_stem))) &&
                 ReplaceFirstWords(current, words, key)) {
                 recut(2);
-                if (c != TrWordCount) c = 1;
+                if (c != s_.WordCount) c = 1;
             }
             if (++counter > limit) break;
             ++c;
@@ -295,14 +295,14 @@ void TrEnEngine::JoinTrExpressions() {
 // Clause transfer
 
 std::string TrEnEngine::Pattern2(std::size_t i) const {
-    const TrEntry& e = TrWordEntries.at(i);
+    const TrEntry& e = s_.WordEntries.at(i);
     return std::string(1, Letter(At(e.EK, 3))) + Letter(At(e.EK, 4));
 }
 
 void TrEnEngine::NominalPredicates(std::string& pat) {
     for (std::size_t guard = 0; guard < kMaxWords; ++guard) {
         std::size_t m = 0;
-        for (std::size_t i = 1; i <= TrWordCount; ++i) {
+        for (std::size_t i = 1; i <= s_.WordCount; ++i) {
             std::string p = pat.substr(2 * (i - 1), 2);
             if (p == "FP" || p == "VP") {
                 m = i;
@@ -311,20 +311,20 @@ void TrEnEngine::NominalPredicates(std::string& pat) {
         }
         if (m == 0) return;
         // No room for the copula: the word stays as it is.
-        if (TrWordCount + 1 > kMaxWords || !HasEntrySlot(TrWordCount + 1)) {
+        if (s_.WordCount + 1 > kMaxWords || !HasEntrySlot(s_.WordCount + 1)) {
             pat[2 * (m - 1) + 1] = 'F';
             continue;
         }
         bool was_vp = pat[2 * (m - 1)] == 'V';
-        for (std::size_t k = TrWordCount; k > m; --k) {
+        for (std::size_t k = s_.WordCount; k > m; --k) {
             E(k + 1) = E(k);
             K1(k + 1) = K1(k);
             K2(k + 1) = K2(k);
             K3(k + 1) = K3(k);
             W(k + 1) = W(k);
             S(k + 1) = S(k);
-            TrCaseSlots.at(k + 1) = TrCaseSlots.at(k);
-            TrAnalysedSuffix.at(k + 1) = TrAnalysedSuffix.at(k);
+            s_.CaseSlots.at(k + 1) = s_.CaseSlots.at(k);
+            s_.AnalysedSuffix.at(k + 1) = s_.AnalysedSuffix.at(k);
         }
         pat.insert(2 * m, "T?");
         TrEntry& cop = E(m + 1);
@@ -334,12 +334,12 @@ void TrEnEngine::NominalPredicates(std::string& pat) {
         cop.ING = "*";
         W(m + 1) = "dir#";
         S(m + 1) = "dir#";
-        TrCaseSlots.at(m + 1) = "az";
-        TrAnalysedSuffix.at(m + 1).clear();
+        s_.CaseSlots.at(m + 1) = "az";
+        s_.AnalysedSuffix.at(m + 1).clear();
         K1(m + 1) = K1(m);
         K2(m + 1) = K2(m);
         K3(m + 1) = K3(m);
-        ++TrWordCount;
+        ++s_.WordCount;
         char old3 = At(K1(m), 3);
         // The case stays with the noun; the copula keeps person and tense
         // only (evdeydim: I was in the house).
@@ -366,7 +366,7 @@ void TrEnEngine::ApplyRuleScript(const TrEntry& rule, std::size_t first, std::st
     // The base word: where the rule's YAD letters stand in the pattern.
     std::size_t base = first;
     if (rule.YAD.size() >= 2) {
-        for (std::size_t i = first; i <= TrWordCount; ++i)
+        for (std::size_t i = first; i <= s_.WordCount; ++i)
             if (pat.compare(2 * (i - 1), 2, rule.YAD.substr(0, 2)) == 0) {
                 base = i;
                 break;
@@ -374,7 +374,7 @@ void TrEnEngine::ApplyRuleScript(const TrEntry& rule, std::size_t first, std::st
     }
     auto word_at = [&](char d, std::size_t from) -> std::size_t {
         std::size_t n = from + static_cast<std::size_t>(d - '1');
-        return (d >= '1' && d <= '9' && n >= 1 && n <= TrWordCount && HasEntrySlot(n)) ? n : 0;
+        return (d >= '1' && d <= '9' && n >= 1 && n <= s_.WordCount && HasEntrySlot(n)) ? n : 0;
     };
     const std::string& s = rule.YDEK;
     for (std::size_t p = 0; p < s.size(); ++p) {
@@ -388,10 +388,10 @@ void TrEnEngine::ApplyRuleScript(const TrEntry& rule, std::size_t first, std::st
             if (n == 0) continue;
             TrEntry& e = E(n);
             if (e.key == "bir") {
-                char next = n + 1 <= TrWordCount && !E(n + 1).ING.empty() ? E(n + 1).ING[0] : '\0';
+                char next = n + 1 <= s_.WordCount && !E(n + 1).ING.empty() ? E(n + 1).ING[0] : '\0';
                 if (next == '*' && E(n + 1).ING.size() > 1) next = E(n + 1).ING[1];
                 // "one" starts with a consonant sound (a new one)
-                bool one = n + 1 <= TrWordCount && !E(n + 1).ING.empty() &&
+                bool one = n + 1 <= s_.WordCount && !E(n + 1).ING.empty() &&
                            E(n + 1).ING.find("one") == (E(n + 1).ING[0] == '*' ? 1u : 0u);
                 e.ING = Contains("aeiouAEIOU", std::string(1, next ? next : ' ')) && !one ? "an" : "a";
             }
@@ -426,7 +426,7 @@ void TrEnEngine::ApplyRuleScript(const TrEntry& rule, std::size_t first, std::st
                     break;
                 }
                 case 'E':
-                    if (W(n) == "dün"_cp && n + 1 <= TrWordCount) {
+                    if (W(n) == "dün"_cp && n + 1 <= s_.WordCount) {
                         E(n + 1).YING = "12";
                         SetAt(K1(n + 1), 3, '2');
                     }
@@ -464,7 +464,7 @@ void TrEnEngine::ApplyRuleScript(const TrEntry& rule, std::size_t first, std::st
         } else if (ch == '=' && p + 3 < s.size() && s[p + 3] == '>') {
             // "=A*>" and the like: class letters written into the pattern.
             std::size_t n = base;
-            if (n >= 1 && n <= TrWordCount) {
+            if (n >= 1 && n <= s_.WordCount) {
                 pat[2 * (n - 1)] = s[p + 1];
                 pat[2 * (n - 1) + 1] = s[p + 2];
             }
@@ -480,7 +480,7 @@ void TrEnEngine::ApplyRuleScript(const TrEntry& rule, std::size_t first, std::st
             }
         }
     }
-    if (!rule.YAD.empty() && rule.YED.size() >= 2 && base >= 1 && base <= TrWordCount) {
+    if (!rule.YAD.empty() && rule.YED.size() >= 2 && base >= 1 && base <= s_.WordCount) {
         pat[2 * (base - 1)] = rule.YED[0];
         pat[2 * (base - 1) + 1] = rule.YED[1];
     }
@@ -489,8 +489,8 @@ void TrEnEngine::ApplyRuleScript(const TrEntry& rule, std::size_t first, std::st
 void TrEnEngine::CloseClause(std::size_t first, std::size_t last, const TrEntry& verb, std::string_view key,
                              std::string& pat) {
     (void)key;
-    if (TrClauseCount + 1 >= kCodeSlots) return;
-    std::size_t c = ++TrClauseCount;
+    if (s_.ClauseCount + 1 >= kCodeSlots) return;
+    std::size_t c = ++s_.ClauseCount;
     std::string code = verb.YAD.empty() ? std::string("**") : Cut(verb.YAD, 3);
     std::string ing = Cut(RunTrVerbTemplate(verb, first, last), 59);
     std::string turkish, keys;
@@ -500,7 +500,7 @@ void TrEnEngine::CloseClause(std::size_t first, std::size_t last, const TrEntry&
         turkish += (i > first ? " " : "") + W(i);
         keys += (i > first ? " " : "") + E(i).key;
     }
-    TrSentenceWords.push_back(turkish);
+    s_.SentenceWords.push_back(turkish);
     // A user phrase that carries its own subject ("biliyorum" = "I know") is
     // a whole sentence: a verb clause in -iyor gets its subject, be, -ing and
     // negation from its code in the generation, which would write them
@@ -540,33 +540,33 @@ void TrEnEngine::CloseClause(std::size_t first, std::size_t last, const TrEntry&
     K1(c) = k1;
     K2(c) = k2;
     K3(c) = k3;
-    TrClauseSuffix.at(c) = TrAnalysedSuffix.at(last);
-    TrClauseCodes.at(c) = code;
-    TrClauseTable.at(c) = rec;
+    s_.ClauseSuffix.at(c) = s_.AnalysedSuffix.at(last);
+    s_.ClauseCodes.at(c) = code;
+    s_.ClauseTable.at(c) = rec;
     if (Tracing()) TrTraceAnalysis.push_back(Counter() + "1--->" + std::to_string(c) + "=" + rec.Joined());
-    TrClauseBoundaries += static_cast<char>(last <= 9 ? '0' + last : 'A' + (last - 10));
+    s_.ClauseBoundaries += static_cast<char>(last <= 9 ? '0' + last : 'A' + (last - 10));
     if (code == "ZZ") {
-        TrOutputTail += ing + ",";
-        TrClauseTable.at(c).Clear();
-        TrClauseCodes.at(c).clear();
-        TrSentenceWords.pop_back();
-        --TrClauseCount;
+        s_.OutputTail += ing + ",";
+        s_.ClauseTable.at(c).Clear();
+        s_.ClauseCodes.at(c).clear();
+        s_.SentenceWords.pop_back();
+        --s_.ClauseCount;
     }
 }
 
 void TrEnEngine::TransferTrClauses() {
-    TrSentenceWords.assign(1, "*");
-    TrClauseBoundaries.clear();
+    s_.SentenceWords.assign(1, "*");
+    s_.ClauseBoundaries.clear();
     std::string pat;
-    TrCasePattern2 = " ";
-    for (std::size_t i = 1; i <= TrWordCount; ++i) {
+    s_.CasePattern2 = " ";
+    for (std::size_t i = 1; i <= s_.WordCount; ++i) {
         TrEntry& e = E(i);
         if (e.EK.empty()) e.EK = "..F*..";
         if (At(e.EK, 3) == '\0' || At(e.EK, 3) == ' ') {
             SetAt(e.EK, 3, 'K');
             SetAt(e.EK, 4, 'K');
         }
-        std::string cl = TrCaseSlots.at(i).empty() ? CaseLetters(W(i)) : TrCaseSlots.at(i);
+        std::string cl = s_.CaseSlots.at(i).empty() ? CaseLetters(W(i)) : s_.CaseSlots.at(i);
         if (!W(i).empty() && W(i)[0] == '*') {
             const std::string_view from = "EGHIJKLMNRYZ", to = "eghijklmnryz";
             std::size_t k = from.find(At(e.EK, 4));
@@ -576,7 +576,7 @@ void TrEnEngine::TransferTrClauses() {
             SetAt(e.EK, 4, 'a');
         }
         pat += Pattern2(i);
-        TrCasePattern2 += cl;
+        s_.CasePattern2 += cl;
         // A capitalised first word keeps its capital in English only when it
         // is a name or a pronoun (the post-edit's pronoun rules read the
         // mark); any other is written small wherever it lands, and the
@@ -590,11 +590,11 @@ void TrEnEngine::TransferTrClauses() {
             e.ING = Cut("*" + ing, kIngMax);
         }
     }
-    TrClassPattern = " " + pat;
-    Step("DURTTT=", TrClassPattern);  // the pattern is the box's title
+    s_.ClassPattern = " " + pat;
+    Step("DURTTT=", s_.ClassPattern);  // the pattern is the box's title
 
     NominalPredicates(pat);
-    TrClassPattern = " " + pat;
+    s_.ClassPattern = " " + pat;
 
     // Clause boundaries given for the whole pattern.
     std::vector<std::size_t> given;
@@ -606,12 +606,12 @@ void TrEnEngine::TransferTrClauses() {
         }
     }
     std::size_t start = 1, given_at = 0;
-    while (start <= TrWordCount && TrClauseCount + 1 < kCodeSlots) {
+    while (start <= s_.WordCount && s_.ClauseCount + 1 < kCodeSlots) {
         std::string rule_prefix = "R1_";
-        if (TrClauseCount > 0) rule_prefix = "R2_";
+        if (s_.ClauseCount > 0) rule_prefix = "R2_";
         bool any_rule = false, closed = false;
-        std::size_t top = TrWordCount;
-        if (given_at < given.size() && given[given_at] >= start && given[given_at] <= TrWordCount)
+        std::size_t top = s_.WordCount;
+        if (given_at < given.size() && given[given_at] >= start && given[given_at] <= s_.WordCount)
             top = given[given_at];
         std::string first_prefix;
         for (std::size_t end = top; end >= start && !closed; --end) {
@@ -647,9 +647,9 @@ void TrEnEngine::TransferTrClauses() {
         }
         if (Tracing() && !any_rule) {
             std::string words;
-            for (std::size_t i = start; i <= TrWordCount; ++i) words += W(i) + " ";
+            for (std::size_t i = start; i <= s_.WordCount; ++i) words += W(i) + " ";
             AddTraceSorted(TrTraceTransfer, rule_prefix + first_prefix + ";..//..;;" + first_prefix + ";" +
-                                                std::string(Trim(TrSentenceText)) + ";;;;;");
+                                                std::string(Trim(s_.SentenceText)) + ";;;;;");
         }
         if (given_at < given.size()) ++given_at;
         if (!closed) {
@@ -664,30 +664,30 @@ void TrEnEngine::TransferTrClauses() {
         }
     }
     if (Tracing())
-        TrTraceAnalysis.push_back("Z__" + std::string(Trim(TrClassPattern)) + ";;;" + TrClauseBoundaries + ";;;;;;");
+        TrTraceAnalysis.push_back("Z__" + std::string(Trim(s_.ClassPattern)) + ";;;" + s_.ClauseBoundaries + ";;;;;;");
     // A sentence-initial bare noun is mostly the object of a dropped
     // subject (su içtim), but a possessed one is definite: the subject
     // (annem geldi: my mother came).
-    for (std::size_t c = 1; c <= TrClauseCount; ++c) {
+    for (std::size_t c = 1; c <= s_.ClauseCount; ++c) {
         char owner = At(K1(c), 7);
         // The thing owned before "have" (bir şansın vardı) is its object.
-        bool owned = c + 1 <= TrClauseCount && TrClauseTable.at(c + 1).ING == "have" &&
-                     Contains(TrClauseTable.at(c + 1).key, "var") + Contains(TrClauseTable.at(c + 1).key, "yok") > 0;
-        if (owned && TrClauseCodes.at(c) == "FF" && At(E(1).EK, 3) != 'E') TrClauseCodes.at(c) = "FO";
-        else if (!owned && TrClauseCodes.at(c) == "FO" && owner >= 'A' && owner <= 'E') TrClauseCodes.at(c) = "FF";
+        bool owned = c + 1 <= s_.ClauseCount && s_.ClauseTable.at(c + 1).ING == "have" &&
+                     Contains(s_.ClauseTable.at(c + 1).key, "var") + Contains(s_.ClauseTable.at(c + 1).key, "yok") > 0;
+        if (owned && s_.ClauseCodes.at(c) == "FF" && At(E(1).EK, 3) != 'E') s_.ClauseCodes.at(c) = "FO";
+        else if (!owned && s_.ClauseCodes.at(c) == "FO" && owner >= 'A' && owner <= 'E') s_.ClauseCodes.at(c) = "FF";
         // A noun is never the subject of a first or second person verb (üç
         // kitap okudum: I read three books).
-        if (c == 1 && TrClauseCodes.at(c) == "FF" && c + 1 <= TrClauseCount && At(TrClauseCodes.at(c + 1), 1) == 'P' &&
-            Contains("ABD", std::string(1, At(K1(c + 1), 1) ? At(K1(c + 1), 1) : ' ')) && !Contains(TrClauseTable.at(c).key, "*"))
-            TrClauseCodes.at(c) = "FO";
+        if (c == 1 && s_.ClauseCodes.at(c) == "FF" && c + 1 <= s_.ClauseCount && At(s_.ClauseCodes.at(c + 1), 1) == 'P' &&
+            Contains("ABD", std::string(1, At(K1(c + 1), 1) ? At(K1(c + 1), 1) : ' ')) && !Contains(s_.ClauseTable.at(c).key, "*"))
+            s_.ClauseCodes.at(c) = "FO";
     }
 
     QuestionOfNominalPredicate();
 
     // Clause combination: a rule keyed by the clause codes may join clauses.
-    if (TrClauseCount >= 2) {
+    if (s_.ClauseCount >= 2) {
         std::string codes;
-        for (std::size_t c = 1; c <= TrClauseCount; ++c) codes += Cut(TrClauseCodes.at(c) + "..", 2);
+        for (std::size_t c = 1; c <= s_.ClauseCount; ++c) codes += Cut(s_.ClauseCodes.at(c) + "..", 2);
         if (LookupTrEntry("R1_" + codes, 0)) {
             DecodeTrEntry(Target::Last);
             TrEntry rule = TrLastEntry;
@@ -696,26 +696,26 @@ void TrEnEngine::TransferTrClauses() {
                            (Contains(y, "<x>") || Contains(y, "<F+>") || Contains(y, "<P+>") ||
                             Contains(y, "<FQ>") || Contains(y, "<GD>"));
             if (combine) {
-                TrSpareEntry2 = rule;
-                std::string joined = RunTrNounTemplate(1, TrClauseCount);
-                TrEntry& one = TrClauseTable.at(1);
-                std::string code = rule.YAD.empty() ? TrClauseCodes.at(1) : Cut(rule.YAD, 3);
+                s_.NounModule = rule;
+                std::string joined = RunTrNounTemplate(1, s_.ClauseCount);
+                TrEntry& one = s_.ClauseTable.at(1);
+                std::string code = rule.YAD.empty() ? s_.ClauseCodes.at(1) : Cut(rule.YAD, 3);
                 std::string ydek, turkish;
-                for (std::size_t c = 1; c <= TrClauseCount; ++c) {
-                    ydek += TrClauseTable.at(c).YDEK;
-                    turkish += (c > 1 ? " " : "") + TrSentenceWords.at(c);
+                for (std::size_t c = 1; c <= s_.ClauseCount; ++c) {
+                    ydek += s_.ClauseTable.at(c).YDEK;
+                    turkish += (c > 1 ? " " : "") + s_.SentenceWords.at(c);
                 }
-                std::string last_code = K1(TrClauseCount);
+                std::string last_code = K1(s_.ClauseCount);
                 one.ING = Cut(joined, 59);
                 one.YDEK = Cut(ydek, kYdekMax);
-                TrClauseCodes.at(1) = code;
+                s_.ClauseCodes.at(1) = code;
                 K1(1) = last_code;
-                for (std::size_t c = 2; c <= TrClauseCount; ++c) {
-                    TrClauseTable.at(c).Clear();
-                    TrClauseCodes.at(c).clear();
+                for (std::size_t c = 2; c <= s_.ClauseCount; ++c) {
+                    s_.ClauseTable.at(c).Clear();
+                    s_.ClauseCodes.at(c).clear();
                 }
-                TrSentenceWords.assign({"*", turkish});
-                TrClauseCount = 1;
+                s_.SentenceWords.assign({"*", turkish});
+                s_.ClauseCount = 1;
             }
         }
     }
@@ -783,12 +783,12 @@ bool IsPersonNoun(std::string_view stem, const std::string& ing) {
 }  // namespace
 
 void TrEnEngine::ChooseTrSubjectPronoun() {
-    TrSubjectIt = false;
-    if (TrWordCount < 2 || E(1).key != "o" || W(1) != "o") return;
+    s_.SubjectIt = false;
+    if (s_.WordCount < 2 || E(1).key != "o" || W(1) != "o") return;
     // The predicate: the last word that is not the question particle, değil
     // or a comma.
     std::size_t p = 0;
-    for (std::size_t i = TrWordCount; i >= 2 && p == 0; --i) {
+    for (std::size_t i = s_.WordCount; i >= 2 && p == 0; --i) {
         std::string cls = Mid(E(i).EK, 3, 4);
         if (cls == "T?" || cls == "TB" || StartsWith(W(i), "n9") || W(i) == "*n9") continue;
         p = i;
@@ -851,7 +851,7 @@ void TrEnEngine::ChooseTrSubjectPronoun() {
         }
         default: break;
     }
-    TrSubjectIt = thing;
+    s_.SubjectIt = thing;
 }
 
 void TrEnEngine::QuestionOfNominalPredicate() {
@@ -861,20 +861,20 @@ void TrEnEngine::QuestionOfNominalPredicate() {
     // predicate's copula: the clause is a predicate with a copula (VT) and
     // takes the particle's person, tense and question mark, with değil's
     // negation (aren't you angry?).
-    for (std::size_t c = 2; c <= TrClauseCount; ++c) {
-        if (TrClauseCodes.at(c) != "T?" || K1(c).size() < 6 || At(K1(c), 6) != '?') continue;
-        std::string& before = TrClauseCodes.at(c - 1);
+    for (std::size_t c = 2; c <= s_.ClauseCount; ++c) {
+        if (s_.ClauseCodes.at(c) != "T?" || K1(c).size() < 6 || At(K1(c), 6) != '?') continue;
+        std::string& before = s_.ClauseCodes.at(c - 1);
         char kind = At(before, 1);
         if ((kind != 'F' && kind != 'V') || before == "VT") continue;
         // After a genitive pronoun the noun is owned, not a predicate of
         // the pronoun (senin bisikletin mi: is it your bike).
-        if (c >= 3 && TrClauseCodes.at(c - 2) == "EE" && At(K1(c - 2), 3) == 'K') continue;
+        if (c >= 3 && s_.ClauseCodes.at(c - 2) == "EE" && At(K1(c - 2), 3) == 'K') continue;
         bool negative = before == "VB";
         std::string code = K1(c);
         if (negative) SetAt(code, 5, 'B');
         K1(c - 1) = code;
         before = "VT";
-        TrClauseTable.at(c - 1).YDEK = Cut(TrClauseTable.at(c - 1).YDEK + TrClauseTable.at(c).YDEK, kYdekMax);
+        s_.ClauseTable.at(c - 1).YDEK = Cut(s_.ClauseTable.at(c - 1).YDEK + s_.ClauseTable.at(c).YDEK, kYdekMax);
         RemoveClause(c);
         --c;
     }
@@ -991,7 +991,7 @@ std::string TrEnEngine::PossessivePredicate(std::string_view english) {
 }
 
 void TrEnEngine::DropOpeningComma() {
-    if (TrWordCount < 3 || (W(2) != "n9" && W(2) != "*n9")) return;
+    if (s_.WordCount < 3 || (W(2) != "n9" && W(2) != "*n9")) return;
     static const std::string_view kOpeners[] = {"o",   "bu",  "şu"_cp,   "ben",     "sen",    "biz",
                                                 "siz", "onlar", "bunlar", "şunlar"_cp};
     std::string first = W(1);
@@ -1026,8 +1026,8 @@ void TrEnEngine::FrontTrQuestionWord() {
     // A question word that is a clause of its own (nereye, niye, ne zaman,
     // nasıl) makes the verb clause a question and stands first in English:
     // Nereye gidiyorsun? -> Where are you going?
-    TrQuestionWord.clear();
-    TrQuestionTail.clear();
+    s_.QuestionWord.clear();
+    s_.QuestionTail.clear();
     struct Wh {
         std::string_view turkish, english, tail;
         bool needs_mark;  // also a noun: a question word only before "?"
@@ -1038,26 +1038,26 @@ void TrEnEngine::FrontTrQuestionWord() {
         {"niçin"_cp, "why", "", false},      {"neden", "why", "", true},
         {"ne_zaman", "when", "", false},     {"nasıl"_cp, "how", "", false},
     };
-    if (TrClauseCount < 2) return;
+    if (s_.ClauseCount < 2) return;
     std::size_t wh = 0, verb = 0;
     const Wh* found = nullptr;
-    for (std::size_t c = 1; c <= TrClauseCount; ++c) {
-        std::string key = TrClauseTable.at(c).key;
+    for (std::size_t c = 1; c <= s_.ClauseCount; ++c) {
+        std::string key = s_.ClauseTable.at(c).key;
         if (!key.empty() && key[0] == '*') key = text::TurkishLowerCase(key.substr(1));
         for (const Wh& w : kWh)
-            if (!wh && key == w.turkish && (!w.needs_mark || TrQuestionMark)) {
+            if (!wh && key == w.turkish && (!w.needs_mark || s_.QuestionMark)) {
                 wh = c;
                 found = &w;
             }
-        if (At(TrClauseCodes.at(c), 1) == 'P' && !K1(c).empty()) verb = c;
+        if (At(s_.ClauseCodes.at(c), 1) == 'P' && !K1(c).empty()) verb = c;
     }
     if (!wh || !verb || verb == wh) return;
     SetAt(K1(verb), 6, '?');
-    bool capital = StartsWith(TrClauseTable.at(wh).ING, "*");
-    TrQuestionWord = capital ? "*" + std::string(1, static_cast<char>(found->english[0] - 32)) +
+    bool capital = StartsWith(s_.ClauseTable.at(wh).ING, "*");
+    s_.QuestionWord = capital ? "*" + std::string(1, static_cast<char>(found->english[0] - 32)) +
                                    std::string(found->english.substr(1))
                              : std::string(found->english);
-    TrQuestionTail = std::string(found->tail);
+    s_.QuestionTail = std::string(found->tail);
     RemoveClause(wh);
 }
 
