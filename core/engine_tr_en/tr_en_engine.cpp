@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/engine_tr_en/postedit/postedit.h"
 #include "core/engine_tr_en/tr_tables.h"
 #include "core/text/search.h"
 #include "core/text/split.h"
@@ -326,55 +327,6 @@ std::string TrEnEngine::TranslateTrToEn(std::string_view input) {
     return PostProcess(joined, record_numbers);
 }
 
-namespace {
-
-// English words that are capitalised only where they begin a sentence: a
-// pronoun or article carries the capital of the Turkish sentence's first
-// word wherever the word order puts it (Bunu değiştir: Change this).
-constexpr std::string_view kSmallWords[] = {
-    "A", "About", "All", "Am", "An", "And", "Any", "Are", "Aren't", "At", "Both", "But", "By", "Can", "Can't", "Could", "Did",
-    "Didn't", "Do", "Does", "Doesn't", "Don't", "For", "From", "Had", "Has", "Have", "He", "He'll", "He's",
-    "Her", "Here", "Him", "His", "How", "In", "Is", "Isn't", "It", "It'll", "It's", "Its", "Me", "Mine",
-    "My", "No", "Not", "Of", "On", "Or", "Our", "Ours", "She", "She'll", "She's", "That", "That's", "The",
-    "Some", "Their", "Them", "There", "There's", "These", "They", "They're", "This", "Those", "To", "Too", "Us",
-    "Very", "Was", "Wasn't", "We", "We're", "Were", "What", "What's", "When", "Where", "Which", "Who",
-    "Whom", "Whose", "Why", "With", "Yes", "You", "You're", "Your", "Yours",
-    // texts of whole-sentence entries (belki: Maybe; görüşürüz: See you)
-    "Hello", "Hi", "Hurry", "Just", "Let's", "Maybe", "Own", "Please", "See", "Thank", "Thanks",
-};
-
-}  // namespace
-
-std::string TrEnEngine::SentenceCase(std::string_view text) {
-    // Words are cut at blanks; a word after . ? ! (or a line break) begins a
-    // sentence and keeps its capital.
-    std::string out(text);
-    bool sentence_start = true;
-    std::size_t k = 0;
-    while (k < out.size()) {
-        if (out[k] == ' ' || out[k] == '\r' || out[k] == '\n') {
-            if (out[k] != ' ') sentence_start = true;
-            ++k;
-            continue;
-        }
-        std::size_t end = k;
-        while (end < out.size() && out[end] != ' ' && out[end] != '\r' && out[end] != '\n') ++end;
-        std::size_t lead = k;
-        while (lead < end && (out[lead] == '"' || out[lead] == '(' || out[lead] == '\'')) ++lead;
-        std::size_t tail = end;
-        while (tail > lead && std::string_view(".,!?;:\")").find(out[tail - 1]) != std::string_view::npos) --tail;
-        std::string_view word(out.data() + lead, tail - lead);
-        bool quoted = lead > k;
-        if (!sentence_start && !quoted &&
-            std::find(std::begin(kSmallWords), std::end(kSmallWords), word) != std::end(kSmallWords))
-            out[lead] = static_cast<char>(out[lead] + 32);
-        char last = out[end - 1];
-        sentence_start = last == '.' || last == '?' || last == '!' || last == ':' || last == '"';
-        k = end;
-    }
-    return out;
-}
-
 std::string TrEnEngine::PostProcess(std::string t, bool record_numbers) const {
     t = " " + t + " ";
     t = ReplaceAll(t, "**", "*");
@@ -538,13 +490,7 @@ std::string TrEnEngine::TranslateOnePiece(std::string_view piece_in) {
                 if (!verb) s_.SentenceResult = PresentingHere(s_.SentenceResult);
             }
             if (s_.QuestionMark) s_.SentenceResult = FrontFinalQuestionWord(s_.SentenceResult);
-            if (s_.Imperative)
-                for (std::string_view you : {"*You ", "You ", "you "})
-                    // hepiniz gidin: you all go keeps its subject
-                    if (StartsWith(s_.SentenceResult, you) && !StartsWith(s_.SentenceResult.substr(you.size()), "all ")) {
-                        s_.SentenceResult.erase(0, you.size());
-                        break;
-                    }
+            if (s_.Imperative) s_.SentenceResult = DropImperativeYou(s_.SentenceResult);
         }
         if (!s_.Overflow.empty()) s_.SentenceResult += " " + s_.Overflow;
     } catch (const std::exception&) {

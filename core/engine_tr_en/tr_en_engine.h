@@ -93,28 +93,6 @@ public:
     void TransferTrClauses();
     void GenerateTrEnglish();
     std::string PostEditTrEnglish(std::string_view text);
-    /// The first "he" of a finished English sentence (he, he's, he'll, he'd,
-    /// with its name mark and capital) written as "it": the subject "o" of a
-    /// sentence about a thing, after the pronoun rules of the post-edit, which
-    /// are written for "he", have run.
-    static std::string ThingSubject(std::string_view english);
-    /// A pronoun, article or auxiliary that stands inside a sentence of the
-    /// finished English is written small ("Change This." -> "Change this.");
-    /// the first word of each sentence and names keep their capitals.
-    static std::string SentenceCase(std::string_view english);
-    /// A possessive that ends the sentence stands for its owner's thing: a
-    /// predicate (O benim: it's mine; Bu kitap senin: this book is yours).
-    /// "his" and "her" are left as they are: they also stand alone.
-    static std::string PossessivePredicate(std::string_view english);
-    /// işte before a noun phrase presents a thing: "Here, key" -> "Here's
-    /// the key" (a bare noun takes "the"). The caller checks that the
-    /// sentence has no verb.
-    static std::string PresentingHere(std::string_view english);
-    /// A question whose English ends in its question word (a nominal
-    /// predicate: Kitabım nerede -> "my book is where") puts the word and
-    /// the copula first: "Where's my book". Only a noun phrase may stand
-    /// before it; other sentences are returned as they are.
-    static std::string FrontFinalQuestionWord(std::string_view english);
     std::string RunTrVerbTemplate(std::string_view key, std::size_t clause_start);
     std::string RunTrModuleTemplate(const TrEntry& module, std::size_t first_clause);
     std::string RunTrNounTemplate(std::size_t first_clause, std::size_t last_clause);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/engine_tr_en/tr_en_engine.h"
+#include "core/engine_tr_en/postedit/postedit.h"
 #include "core/engine_tr_en/tr_tables.h"
 #include "core/text/split.h"
 #include "core/text/turkish_case.h"
@@ -880,116 +881,6 @@ void TrEnEngine::QuestionOfNominalPredicate() {
     }
 }
 
-std::string TrEnEngine::FrontFinalQuestionWord(std::string_view english) {
-    std::vector<std::string> words = Words(english);
-    if (words.size() < 2) return std::string(english);
-    static const std::string_view kWh[] = {"where", "what", "who", "how", "whose", "which"};
-    auto bare = [](const std::string& w) {
-        return text::AsciiLowerCase(!w.empty() && w[0] == '*' ? w.substr(1) : w);
-    };
-    std::string wh = bare(words.back());
-    if (std::find(std::begin(kWh), std::end(kWh), wh) == std::end(kWh)) return std::string(english);
-    words.pop_back();
-    std::string be;
-    if (std::string b = bare(words.back()); b == "is" || b == "are" || b == "was" || b == "were") {
-        be = b;
-        words.pop_back();
-    }
-    if (words.empty() || words.size() > 5) return std::string(english);
-    // The rest must be a noun phrase: a determiner, a name or a noun, with
-    // no verb or other question word in it (Nerede dönerim is no "where is").
-    static const std::string_view kNotInPhrase[] = {
-        "is", "are", "am", "was", "were", "be", "do", "does", "did", "there", "there's", "it's", "he's",
-        "she's", "i'm", "you're", "we're", "they're", "what", "who", "where", "how", "not", "i", "have", "has",
-        "will", "can", "let's", "that's", "this", "need", "want", "like", "love", "cost", "know", "mean",
-        "think", "just", "again", "now", "right",
-    };
-    for (const std::string& w : words)
-        if (std::find(std::begin(kNotInPhrase), std::end(kNotInPhrase), bare(w)) != std::end(kNotInPhrase))
-            return std::string(english);
-    std::string first = bare(words.front());
-    if (first == "you" || first == "we" || first == "they" || first == "he" || first == "she") {
-        // a pronoun and more words without a copula is a clause with a verb
-        if (be.empty() && words.size() > 1) return std::string(english);
-        if (be.empty()) be = first == "he" || first == "she" ? "is" : "are";
-    } else if (be.empty()) {
-        // the kids: are; the glass: is
-        std::string last = bare(words.back());
-        bool plural = last.size() > 3 && last.back() == 's' && last[last.size() - 2] != 's' &&
-                      last[last.size() - 2] != 'u' && last[last.size() - 2] != 'i';
-        be = plural ? "are" : "is";
-    }
-    bool capital = !english.empty() && (english[0] == '*' || (english[0] >= 'A' && english[0] <= 'Z'));
-    std::string head(wh);
-    if (capital) head[0] = static_cast<char>(head[0] - 32);
-    std::string out = be == "is" && wh != "which" && wh != "whose" ? head + "'s" : head + " " + be;
-    // the noun phrase's first word loses the sentence-initial capital of a
-    // determiner (My book: where's my book); names keep theirs
-    std::string& w0 = words.front();
-    if (w0.size() > 1 && w0[0] == '*' && w0[1] >= 'A' && w0[1] <= 'Z') {
-        static const std::string_view kDeterminers[] = {"the", "my", "your", "his", "her", "its", "our", "their",
-                                                        "a", "an", "these", "those"};
-        if (std::find(std::begin(kDeterminers), std::end(kDeterminers), bare(w0)) != std::end(kDeterminers))
-            w0 = bare(w0);
-    }
-    for (const std::string& w : words) out += " " + w;
-    return out;
-}
-
-std::string TrEnEngine::PresentingHere(std::string_view english) {
-    std::vector<std::string> words = Words(english);
-    if (words.size() < 2) return std::string(english);
-    std::string& head = words.front();
-    std::size_t mark = (!head.empty() && head[0] == '*') ? 1 : 0;
-    if (head.substr(mark) != "Here," && head.substr(mark) != "here,") return std::string(english);
-    // işte burada, işte şimdi: no thing is shown
-    for (std::string_view adverb : {"here", "there", "now", "then", "so", "that", "this"})
-        if (words[1] == adverb) return std::string(english);
-    // işte o: here he is
-    static const std::pair<std::string_view, std::string_view> kPersons[] = {
-        {"he", "is"}, {"she", "is"}, {"it", "is"}, {"I", "am"}, {"we", "are"}, {"you", "are"}, {"they", "are"}};
-    for (const auto& [pronoun, be] : kPersons)
-        if (words.size() == 2 && words[1] == pronoun) {
-            head.pop_back();  // the comma
-            words.push_back(std::string(be));
-            std::string out;
-            for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
-            return out;
-        }
-    head = head.substr(0, mark) + (head[mark] == 'H' ? "Here's" : "here's");
-    // A bare noun is the thing shown: here's the book.
-    static const std::string_view kDeterminers[] = {
-        "a", "an", "the", "my", "your", "his", "her", "its", "our", "their", "this", "that", "these", "those",
-        "some", "one", "two", "another", "every", "all", "no"};
-    const std::string& next = words[1];
-    bool determined = next.empty() || next[0] == '*' || (next[0] >= 'A' && next[0] <= 'Z') || IsDigit(next[0]) ||
-                      std::find(std::begin(kDeterminers), std::end(kDeterminers), next) != std::end(kDeterminers);
-    if (!determined) words.insert(words.begin() + 1, "the");
-    std::string out;
-    for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
-    return out;
-}
-
-std::string TrEnEngine::PossessivePredicate(std::string_view english) {
-    std::vector<std::string> words = Words(english);
-    if (words.size() < 2) return std::string(english);
-    static const std::pair<std::string_view, std::string_view> kOwn[] = {
-        {"my", "mine"}, {"your", "yours"}, {"our", "ours"}, {"their", "theirs"}};
-    std::string& last = words.back();
-    std::size_t mark = (!last.empty() && last[0] == '*') ? 1 : 0;
-    std::string bare = text::AsciiLowerCase(last.substr(mark));
-    bool capital = mark < last.size() && last[mark] >= 'A' && last[mark] <= 'Z';
-    for (const auto& [det, own] : kOwn)
-        if (bare == det) {
-            std::string word(own);
-            if (capital) word[0] = static_cast<char>(word[0] - 32);
-            last = last.substr(0, mark) + word;
-        }
-    std::string out;
-    for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
-    return out;
-}
-
 void TrEnEngine::DropOpeningComma() {
     if (s_.WordCount < 3 || (W(2) != "n9" && W(2) != "*n9")) return;
     static const std::string_view kOpeners[] = {"o",   "bu",  "şu"_cp,   "ben",     "sen",    "biz",
@@ -1001,22 +892,6 @@ void TrEnEngine::DropOpeningComma() {
     bool opener = cls == 'E' || cls == 'Y' ||
                   std::find(std::begin(kOpeners), std::end(kOpeners), first) != std::end(kOpeners);
     if (opener) RemoveTrWord(2);
-}
-
-std::string TrEnEngine::ThingSubject(std::string_view english) {
-    std::vector<std::string> words = Words(english);
-    for (std::string& w : words) {
-        std::size_t mark = (!w.empty() && w[0] == '*') ? 1 : 0;
-        std::string bare = w.substr(mark);
-        std::string lower = text::AsciiLowerCase(bare);
-        if (lower != "he" && !StartsWith(lower, "he'")) continue;
-        bool capital = !bare.empty() && bare[0] == 'H';
-        w = w.substr(0, mark) + (capital ? "It" : "it") + bare.substr(2);
-        break;
-    }
-    std::string out;
-    for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
-    return out;
 }
 
 // ---------------------------------------------------------------------------
