@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/engine_tr_en/generation/tr_generation.h"
+#include "core/engine_tr_en/morphology/tr_morphology.h"
 #include "core/engine_tr_en/postedit/postedit.h"
+#include "core/engine_tr_en/transfer/tr_transfer.h"
 #include "core/engine_tr_en/tr_tables.h"
 #include "core/text/search.h"
 #include "core/text/split.h"
@@ -52,13 +55,20 @@ bool CaseInsensitiveLess(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-TrEnEngine::TrEnEngine(const store::DictionaryStore& store, TrEnUi* ui) : store_(store), ui_(ui) {
+TrEnEngine::TrEnEngine(const store::DictionaryStore& store, TrEnUi* ui) : dict_(store) {
+    trace_.ui = ui;
     TrAbbreviationSet.assign(kTrAbbreviations.begin(), kTrAbbreviations.end());
     std::stable_sort(TrAbbreviationSet.begin(), TrAbbreviationSet.end(), CaseInsensitiveLess);
 }
 
-void TrEnEngine::Step(std::string_view text, std::string_view title) {
-    if (Stepping() && ui_) ui_->StepMessage(text, title);
+TrStageContext TrEnEngine::Context() {
+    trace_.tracing = Tracing();
+    trace_.stepping = EditMode && TraceRequest;
+    return {s_, dict_, trace_};
+}
+
+std::string TrEnEngine::PostEditTrEnglish(std::string_view text) {
+    return TrTransfer(Context()).PostEditTrEnglish(text);
 }
 
 // ---------------------------------------------------------------------------
@@ -191,98 +201,13 @@ std::vector<std::string> TrEnEngine::SegmentTrText(std::string_view text) {
 }
 
 // ---------------------------------------------------------------------------
-// Dictionary access
-
-bool TrEnEngine::LookupTrEntry(std::string_view key_in, int mode) {
-    TrFoundFlag = false;
-    TrDecodeAllowed = false;
-    std::string key(Trim(key_in));
-    key.erase(std::remove(key.begin(), key.end(), '#'), key.end());
-    if (mode == 3) key = "Z+" + key;
-    if (store_.TrEnKeys.size() < 2) return false;
-    auto r = text::BinarySearch(store_.TrEnKeys, key, 2);
-    if (r.index <= 0) return false;  // line 0 is the header, never a word
-    TrFoundFlag = true;
-    TrFoundIndex = static_cast<long>(r.index);
-    TrDecodeAllowed = true;
-    return true;
-}
-
-void TrEnEngine::DecodeTrEntry(Target target, std::size_t slot) {
-    TrEntry* e = nullptr;
-    switch (target) {
-        case Target::Last: e = &TrLastEntry; break;
-        case Target::Suffix: e = &s_.SuffixEntry; break;
-        case Target::CurrentWord: e = &E(s_.CurrentWord); break;
-        case Target::Slot: e = &E(slot); break;
-    }
-    e->Clear();
-    if (!TrDecodeAllowed || TrFoundIndex < 0 ||
-        static_cast<std::size_t>(TrFoundIndex) >= store_.TrEnKeys.size())
-        return;
-    std::size_t idx = static_cast<std::size_t>(TrFoundIndex);
-    e->key = std::string(store_.TrEnKeys[idx]);
-    std::string_view record = idx < store_.TrEnRecords.size() ? store_.TrEnRecords[idx] : std::string_view{};
-    auto f = text::SplitViews(record, ';');
-    if (f.size() == store::kTrEnFieldCount) {
-        e->EK = f[0];
-        e->KOD = f[1];
-        e->ING = f[2];
-        e->YAD = f[3];
-        e->YED = f[4];
-        e->DING = f[5];
-        e->YING = f[6];
-        e->YYING = f[7];
-        e->YDEK = f[8];
-    }
-    if (target == Target::CurrentWord) e->YDEK += "TSRT=" + std::to_string(idx) + ">";
-    e->Fit();
-}
-
-std::string TrEnEngine::LookupTrUser(std::string_view phrase, int mode) {
-    std::string p = ReplaceAll(phrase, "_", " ");
-    p = ReplaceAll(p, "(1)", "");
-    p = ReplaceAll(p, "(2)", "");
-    p = ReplaceAll(p, "(s)", "s");
-    p = ReplaceAll(p, "(es)", "es");
-    p = ReplaceAll(p, "(ed)", "ed");
-    p = ReplaceAll(p, "**", "");
-    p = ReplaceAll(p, "*", "");
-    p = ReplaceAll(p, " n9 ", " ");
-    p = ReplaceAll(p, " n9", " ");
-    p = ReplaceAll(p, " dir#", " ");
-    std::string key;
-    for (auto w : text::SplitViews(p, ' '))
-        if (!w.empty()) key += std::string(w) + " ";
-    key = std::string(Trim(key));
-    const auto& keys = store_.TrUserKeys;
-    auto search = [&](const std::string& k) -> std::string {
-        // The user lists hold no header line (the loader leaves it out), so
-        // a dictionary of a single entry is searched too.
-        auto r = text::BinarySearch(keys, k);
-        if (!r.found()) return {};
-        TrFoundIndex = static_cast<long>(r.index);
-        std::size_t i = static_cast<std::size_t>(r.index);
-        if (mode == 1) return std::string(keys[i]);
-        return i < store_.TrUserRecords.size() ? std::string(store_.TrUserRecords[i]) : std::string();
-    };
-    std::string found = search(key);
-    if (found.empty() && mode == 0 && !key.empty()) {
-        std::string lowered = key;
-        lowered[0] = text::AsciiLowerChar(lowered[0]);
-        found = search(lowered);
-    }
-    return found.empty() ? "***" : found;
-}
-
-// ---------------------------------------------------------------------------
 // The whole text
 
 std::string TrEnEngine::TranslateTrToEn(std::string_view input) {
-    TrTraceTransfer.clear();
+    trace_.Transfer.clear();
     std::string text(input);
     if (text.empty()) {
-        if (ui_) ui_->Message("Bir metin yazınız.."_cp);
+        trace_.Message("Bir metin yazınız.."_cp);
         return {};
     }
     bool record_numbers = false;
@@ -436,16 +361,16 @@ std::string TrEnEngine::TranslateOnePiece(std::string_view piece_in) {
     s_.CasePattern = std::move(case_pattern);
     std::string piece(piece_in);
     if (Tracing()) {
-        ++TrTraceCounter;
-        TrTraceHeader.clear();
-        TrTraceAnalysis.clear();
-        TrTraceGeneration.clear();
-        TrTraceText.clear();
-        std::string line = Counter() + "-->" + piece;
-        TrTraceHeader.push_back(line);
-        TrTraceAnalysis.push_back(line);
-        TrTraceGeneration.push_back(line);
-        TrTraceText.push_back(Counter() + "-TR->" + piece);
+        ++trace_.counter;
+        trace_.Header.clear();
+        trace_.Analysis.clear();
+        trace_.Generation.clear();
+        trace_.Text.clear();
+        std::string line = trace_.Counter() + "-->" + piece;
+        trace_.Header.push_back(line);
+        trace_.Analysis.push_back(line);
+        trace_.Generation.push_back(line);
+        trace_.Text.push_back(trace_.Counter() + "-TR->" + piece);
     }
     piece = ReplaceAll(piece, "o(e)", "oerkek");
     piece = ReplaceAll(piece, "O(E)", "OERKEK");
@@ -463,17 +388,8 @@ std::string TrEnEngine::TranslateOnePiece(std::string_view piece_in) {
             s_.SentenceResult = whole;
         } else {
             s_.RecordNumbers = " ";
-            TrFoundFlag = false;
-            CutTrWordSlots(0);
-            LookupTrWords();
-            JoinTrExpressions();
-            DropOpeningComma();
-            AnalyseTrWords();
-            AnalyseTrSuffixes();
-            ChooseTrSubjectPronoun();
-            TransferTrClauses();
-            FrontTrQuestionWord();
-            GenerateTrEnglish();
+            dict_.FoundFlag = false;
+            RunTrStages();
             if (!s_.QuestionWord.empty() && s_.SentenceState == 'W')
                 s_.OutputBody = s_.QuestionWord + " " + s_.OutputBody + s_.QuestionTail;
             s_.SentenceResult = s_.OutputHead + (s_.SentenceState == 'W' ? s_.OutputBody : std::string()) + s_.OutputTail;
@@ -498,25 +414,34 @@ std::string TrEnEngine::TranslateOnePiece(std::string_view piece_in) {
         s_.SentenceResult = "W1 karışık cümle  !.."_cp;
     }
     if (Tracing()) {
-        TrTraceText.clear();
-        for (auto& l : TrTraceAnalysis) TrTraceText.push_back(l);
-        TrTraceText.push_back("-----------2-----------");
-        for (auto& l : TrTraceTransfer) TrTraceText.push_back(l);
-        TrTraceText.push_back("-----------3-----------");
-        for (auto& l : TrTraceGeneration) TrTraceText.push_back(l);
-        TrTraceText.push_back("----------------------");
+        trace_.Text.clear();
+        for (auto& l : trace_.Analysis) trace_.Text.push_back(l);
+        trace_.Text.push_back("-----------2-----------");
+        for (auto& l : trace_.Transfer) trace_.Text.push_back(l);
+        trace_.Text.push_back("-----------3-----------");
+        for (auto& l : trace_.Generation) trace_.Text.push_back(l);
+        trace_.Text.push_back("----------------------");
         std::string out;
-        for (auto& l : TrTraceText) out += l + "\r\n";
+        for (auto& l : trace_.Text) out += l + "\r\n";
         return out + ";Q47;" + "\n" + "\r" + s_.SentenceResult;
     }
     return s_.SentenceResult;
 }
 
-void TrEnEngine::AddTraceSorted(std::vector<std::string>& section, std::string line) {
-    // The section is kept as a sorted list without repeated lines.
-    section.push_back(std::move(line));
-    std::sort(section.begin(), section.end());
-    section.erase(std::unique(section.begin(), section.end()), section.end());
+void TrEnEngine::RunTrStages() {
+    TrStageContext context = Context();
+    TrMorphology morphology(context);
+    TrTransfer transfer(context);
+    transfer.CutTrWordSlots(0);
+    transfer.LookupTrWords();
+    transfer.JoinTrExpressions();
+    transfer.DropOpeningComma();
+    morphology.AnalyseTrWords();
+    morphology.AnalyseTrSuffixes();
+    transfer.ChooseTrSubjectPronoun();
+    transfer.TransferTrClauses();
+    transfer.FrontTrQuestionWord();
+    TrGeneration(context).GenerateTrEnglish();
 }
 
 bool TrEnEngine::WholeSentenceLookup(std::string& result) {
@@ -528,7 +453,7 @@ bool TrEnEngine::WholeSentenceLookup(std::string& result) {
     std::string key = "Z_" + text::TurkishLowerCase(joined);
     if (key.size() < 60 && LookupTrEntry(key, 0)) {
         DecodeTrEntry(Target::Last);
-        result = TrLastEntry.ING;
+        result = dict_.LastEntry.ING;
         return true;
     }
     std::string phrase(Trim(ReplaceAll(key.substr(2), "_", " ")));
@@ -538,44 +463,6 @@ bool TrEnEngine::WholeSentenceLookup(std::string& result) {
         return true;
     }
     return false;
-}
-
-void TrEnEngine::CutTrWordSlots(int variant) {
-    // variant 0: "_" becomes a blank; 1: as 0 and a first word "i" becomes
-    // "I"; 2: "_" is kept and every suffix slot is emptied.
-    std::string t = variant == 2 ? s_.SentenceText : ReplaceAll(s_.SentenceText, "_", " ");
-    for (std::size_t i = 1; i < kWordSlots; ++i) W(i).clear();
-    std::string rebuilt;
-    std::size_t n = 0;
-    for (auto w : text::SplitViews(t, ' ')) {
-        if (w.empty()) continue;
-        if (n >= kMaxWords) {
-            // Words past the sentence's capacity are handed on unchanged.
-            s_.Overflow += (s_.Overflow.empty() ? "" : " ") + std::string(w);
-            continue;
-        }
-        ++n;
-        W(n) = Cut(w, kSlotMax);
-        rebuilt += W(n) + " ";
-    }
-    if (variant == 1 && n >= 1 && W(1) == "i") W(1) = "I";
-    if (variant == 2)
-        for (auto& s : s_.SuffixSlots) s.clear();
-    s_.SentenceText = rebuilt;
-    s_.WordCount = n;
-}
-
-void TrEnEngine::CollectRecordNumbers() {
-    s_.RecordNumbers = " ";
-    for (std::size_t i = 1; i <= s_.WordCount && HasEntrySlot(i); ++i) {
-        const std::string& y = E(i).YDEK;
-        std::size_t p = y.find("TSRT=");
-        if (p == std::string::npos) continue;
-        long d = 0;
-        for (std::size_t k = p + 5; k < y.size() && IsDigit(y[k]) && d < 100000000; ++k) d = d * 10 + (y[k] - '0');
-        s_.RecordNumbers += static_cast<char>((d / 256) % 256);
-        s_.RecordNumbers += static_cast<char>(d % 256);
-    }
 }
 
 std::vector<TrWordAnalysis> TrEnEngine::AnalyseTrText(std::string_view text) {
@@ -588,21 +475,24 @@ std::vector<TrWordAnalysis> TrEnEngine::AnalyseTrText(std::string_view text) {
     }
     s_.Clear();
     s_.SentenceText = piece;
-    TrFoundFlag = false;
-    CutTrWordSlots(0);
-    LookupTrWords();
-    JoinTrExpressions();
-    AnalyseTrWords();
-    AnalyseTrSuffixes();
+    dict_.FoundFlag = false;
+    TrStageContext context = Context();
+    TrTransfer transfer(context);
+    TrMorphology morphology(context);
+    transfer.CutTrWordSlots(0);
+    transfer.LookupTrWords();
+    transfer.JoinTrExpressions();
+    morphology.AnalyseTrWords();
+    morphology.AnalyseTrSuffixes();
     for (std::size_t i = 1; i <= s_.WordCount && i < kCodeSlots; ++i) {
         TrWordAnalysis a;
-        a.word = W(i);
-        a.stem = S(i);
+        a.word = s_.WordSlots.at(i);
+        a.stem = s_.StemSlots.at(i);
         a.suffix = s_.AnalysedSuffix.at(i);
-        a.entry = E(i);
-        a.katek = K1(i);
-        a.katek2 = K2(i);
-        a.katek3 = K3(i);
+        a.entry = s_.WordEntries.at(i);
+        a.katek = s_.Katek.at(i);
+        a.katek2 = s_.Katek2.at(i);
+        a.katek3 = s_.Katek3.at(i);
         out.push_back(a);
     }
     return out;

@@ -21,22 +21,13 @@
 #include <vector>
 
 #include "core/engine_tr_en/tr_entry.h"
+#include "core/engine_tr_en/dictionary/tr_dictionary.h"
 #include "core/engine_tr_en/tr_sentence.h"
+#include "core/engine_tr_en/tr_stage.h"
+#include "core/engine_tr_en/tr_trace.h"
 #include "core/store/dictionary_store.h"
 
 namespace zelmor::tr_en {
-
-/// What the engine asks of its caller: message boxes. All texts are code
-/// page 1254.
-class TrEnUi {
-public:
-    virtual ~TrEnUi() = default;
-    /// An information box for the user ("Bir metin yazınız..").
-    virtual void Message(std::string_view text) = 0;
-    /// A developer step message (shown only when EditMode and TraceRequest
-    /// are both set); `title` is empty for plain message boxes.
-    virtual void StepMessage(std::string_view text, std::string_view title) = 0;
-};
 
 /// One token of the segmentation.
 struct TrToken {
@@ -77,27 +68,13 @@ public:
     TrToken ScanTrToken(std::string_view text, std::size_t& position) const;
     void ExtendTrAbbreviation(std::string_view text, std::size_t& position, TrToken& t) const;
 
-    // Dictionary access.
-    bool LookupTrEntry(std::string_view key, int mode);
-    enum class Target { Last, Suffix, CurrentWord, Slot };
-    void DecodeTrEntry(Target target, std::size_t slot = 0);
-    std::string LookupTrUser(std::string_view phrase, int mode);
-
-    // Stages (public so that tests and tools can drive them).
-    void CutTrWordSlots(int variant = 0);
-    void LookupTrWords();
-    void JoinTrExpressions();
-    void AnalyseTrWords();
-    void AnalyseTrWord(std::size_t i);
-    void AnalyseTrSuffixes();
-    void TransferTrClauses();
-    void GenerateTrEnglish();
+    // Dictionary access, as the stages see it.
+    bool LookupTrEntry(std::string_view key, int mode) { return dict_.Lookup(key, mode); }
+    using Target = TrTarget;
+    void DecodeTrEntry(Target target, std::size_t slot = 0) { TrStage(Context()).DecodeTrEntry(target, slot); }
+    std::string LookupTrUser(std::string_view phrase, int mode) { return dict_.LookupUser(phrase, mode); }
+    /// The dictionary's English rewrites over a finished sentence.
     std::string PostEditTrEnglish(std::string_view text);
-    std::string RunTrVerbTemplate(std::string_view key, std::size_t clause_start);
-    std::string RunTrModuleTemplate(const TrEntry& module, std::size_t first_clause);
-    std::string RunTrNounTemplate(std::size_t first_clause, std::size_t last_clause);
-    void RemoveTrWord(std::size_t i);
-    bool SplitTrSuffixWord(std::string_view text, std::size_t slot, int mode);
 
     // Read access to the state, for tests and tools.
     std::size_t WordCount() const { return s_.WordCount; }
@@ -109,35 +86,22 @@ public:
     const std::string& CasePattern() const { return s_.CasePattern; }
     const std::string& ClassPattern() const { return s_.ClassPattern; }
     char SentenceState() const { return s_.SentenceState; }
-    long TraceCounter() const { return TrTraceCounter; }
+    long TraceCounter() const { return trace_.counter; }
     std::size_t ClauseCount() const { return s_.ClauseCount; }
     const TrEntry& Clause(std::size_t c) const { return s_.ClauseTable.at(c); }
     const std::string& ClauseCode(std::size_t c) const { return s_.ClauseCodes.at(c); }
-    const TrEntry& LastEntry() const { return TrLastEntry; }
-    bool FoundFlag() const { return TrFoundFlag; }
-    long FoundIndex() const { return TrFoundIndex; }
+    const TrEntry& LastEntry() const { return dict_.LastEntry; }
+    bool FoundFlag() const { return dict_.FoundFlag; }
+    long FoundIndex() const { return dict_.FoundIndex; }
     const std::string& RecordNumbers() const { return s_.RecordNumbers; }
     /// The whole working state of the last sentence.
     const TrSentence& Sentence() const { return s_; }
 
 private:
-    friend struct TrEngineAccess;
-    bool Stepping() const { return EditMode && TraceRequest; }
     bool Tracing() const { return EngineMode == "Q47"; }
-    void Step(std::string_view text, std::string_view title = {});
-    std::string Counter() const { return std::to_string(TrTraceCounter); }
-    void AddTraceSorted(std::vector<std::string>& section, std::string line);
-
-    // Bounds-checked slot access: a bad index throws std::out_of_range,
-    // which ends the sentence with its failure text.
-    std::string& W(std::size_t i) { return s_.WordSlots.at(i); }
-    std::string& S(std::size_t i) { return s_.StemSlots.at(i); }
-    std::string& X(std::size_t i) { return s_.SuffixSlots.at(i); }
-    TrEntry& E(std::size_t i) { return s_.WordEntries.at(i); }
-    std::string& K1(std::size_t i) { return s_.Katek.at(i); }
-    std::string& K2(std::size_t i) { return s_.Katek2.at(i); }
-    std::string& K3(std::size_t i) { return s_.Katek3.at(i); }
-    bool HasEntrySlot(std::size_t i) const { return i >= 1 && i < kEntrySlots; }
+    // The sentence, the dictionary and the trace for the stages, the trace
+    // switches set from EngineMode, EditMode and TraceRequest.
+    TrStageContext Context();
 
     // Segmentation helpers.
     std::string ScanSeparator(std::string_view text, std::size_t& position, bool& sentence_end,
@@ -145,95 +109,12 @@ private:
     std::string PostProcess(std::string text, bool record_numbers) const;
     std::string TranslateOnePiece(std::string_view piece);
     bool WholeSentenceLookup(std::string& result);
-    void CollectRecordNumbers();
-    void ReCutKeepingCase(int variant);
-    std::string CaseLetters(std::string_view word) const;
+    // The stages from the cut into word slots to the English.
+    void RunTrStages();
 
-    // Morphology helpers.
-    bool StemSearch(std::size_t i, std::size_t start_length, bool from_plus);
-    static bool IsFirstPersonPossessive(std::string_view suffix);
-    bool PrefersFirstPersonPossessive(std::size_t i);
-    void ProperNameEntry(TrEntry& e, std::string_view key, std::string_view ing);
-    void AnalyseTrTense(std::size_t i);
-    void AnalyseTrCase(std::size_t i);
-    void ChooseTrPreposition(std::size_t i);
-    bool IsFirstPersonCopula(std::size_t i, std::string_view suffix) const;
-    void ThreeWordConstructions();
-    void TwoWordConstructions();
-    void JoinTrCompoundVerbs();
-    void PossessiveHave();
-    void ParticipleBeforeSeem();
-    std::string TrPastParticiple(const TrEntry& verb);
-    void MustConstruction();
-    void NeedConstruction();
-    void BetterConstruction();
-
-    // Transfer helpers.
-    std::string Pattern2(std::size_t i) const;
-    void ApplyRuleScript(const TrEntry& rule, std::size_t first_word, std::string& pattern);
-    void CloseClause(std::size_t first, std::size_t last, const TrEntry& verb, std::string_view key,
-                     std::string& pattern);
-    void NominalPredicates(std::string& pattern);
-    void QuestionOfNominalPredicate();
-    void FrontTrQuestionWord();
-    // Chooses the English of a sentence-initial subject "o" from its
-    // predicate: "it" when the predicate speaks of a thing (O pahalı: it's
-    // expensive; O çalındı: it was stolen), "he" for people and for verbs
-    // of people. Sets SubjectIt.
-    void ChooseTrSubjectPronoun();
-    // A comma after a sentence-initial pronoun or interjection (O, aptaldır;
-    // Evet, biliyorum) only marks a pause: the comma word goes, so that the
-    // clause patterns see the pronoun next to its predicate. The module of
-    // an interjection writes its own comma.
-    void DropOpeningComma();
-
-    // Generation helpers.
-    std::string RunTrVerbTemplate(const TrEntry& verb, std::size_t first, std::size_t last);
-    void RemoveClause(std::size_t c);
-    std::string ModuleText(std::size_t first, std::size_t last, const TrEntry* module);
-    std::string BeForm(std::size_t c, char tense, bool with_c0) const;
-    std::string VerbPhrase(std::size_t c);
-    // VerbPhrase before the adverb of frequency or degree of the clause
-    // (PreVerb) goes in front of its main verb.
-    std::string VerbPhraseCore(std::size_t c);
-    std::string HaveForm(std::size_t c, bool question_column);
-    std::string QuestionDo(std::size_t c) const;
-    // A question of a simple tense or a modal: the auxiliary goes before
-    // the subject (did you go, can you swim) and the verb keeps its base form.
-    bool IsBeVerbWithDo(std::size_t c) const;
-    bool QuestionInverts(std::size_t c) const;
-    std::string QuestionAux(std::size_t c) const;
-    std::string ClauseText(std::size_t c) const;
-    // The verb code of clause c as the English verb agrees with its subject:
-    // a third person singular code after a plural subject (çocuklar
-    // oynuyor, Tom ve Mary geldi) reads as the third person plural.
-    std::string AgreedCode(std::size_t c) const;
-    // Marks the verb clauses whose subject is plural (PluralSubject) and
-    // reads a plural common noun that begins the sentence before a third
-    // person verb as its subject (Kuşlar uçar: birds fly).
-    void AgreeTrSubjects();
-    std::string& ClauseCodeRef(std::size_t c) { return s_.Katek.at(c); }
-    std::string Comparison(std::size_t first, std::size_t second) const;
-    // The module template of a run of clauses that has no "W" entry, built
-    // from its clause codes the way the module generator builds the entries:
-    // subject, verb phrase, objects, adverbials. False when the run has no
-    // single predicate at its end or holds a clause of another kind.
-    bool ShapeModule(std::size_t first, std::size_t last, TrEntry& module);
-
-    const store::DictionaryStore& store_;
-    TrEnUi* ui_;
-
-    // Engine-wide lists: the abbreviations, the trace sections.
+    TrDictionary dict_;
+    TrTrace trace_;
     std::vector<std::string> TrAbbreviationSet;
-    std::vector<std::string> TrTraceHeader, TrTraceAnalysis, TrTraceTransfer, TrTraceGeneration,
-        TrTraceText;
-    long TrTraceCounter = 0;
-
-    // Dictionary look-up: the last entry found and decoded.
-    TrEntry TrLastEntry;
-    bool TrFoundFlag = false;
-    long TrFoundIndex = -1;
-    bool TrDecodeAllowed = false;
 
     // The sentence being translated.
     TrSentence s_;

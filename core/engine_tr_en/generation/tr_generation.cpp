@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/engine_tr_en/tr_verb_tense.h"
-#include "core/engine_tr_en/tr_en_engine.h"
+#include "core/engine_tr_en/generation/tr_generation.h"
 #include "core/engine_tr_en/tr_tables.h"
 #include "core/text/split.h"
 #include "core/text/turkish_case.h"
@@ -95,15 +95,15 @@ void Append(std::string& out, std::string_view piece) {
 // ---------------------------------------------------------------------------
 // Verb-pattern templates
 
-std::string TrEnEngine::RunTrVerbTemplate(std::string_view key, std::size_t clause_start) {
+std::string TrGeneration::RunTrVerbTemplate(std::string_view key, std::size_t clause_start) {
     if (!LookupTrEntry(key, 2)) return {};
     DecodeTrEntry(Target::Last);
-    TrEntry verb = TrLastEntry;
+    TrEntry verb = dict_.LastEntry;
     return RunTrVerbTemplate(verb, clause_start, s_.WordCount);
 }
 
-std::string TrEnEngine::RunTrVerbTemplate(const TrEntry& verb, std::size_t first, std::size_t last) {
-    if (Tracing()) TrTraceAnalysis.push_back(Counter() + "0--->" + verb.Joined());
+std::string TrGeneration::RunTrVerbTemplate(const TrEntry& verb, std::size_t first, std::size_t last) {
+    if (Tracing()) trace_.Analysis.push_back(Counter() + "0--->" + verb.Joined());
     if (s_.SentenceState != '$') s_.SentenceState = 'D';
     if (Mid(verb.EK, 3, 4) != "<<") return {};
     (void)last;
@@ -256,7 +256,7 @@ std::string TrEnEngine::RunTrVerbTemplate(const TrEntry& verb, std::size_t first
     return std::string(Trim(out));
 }
 
-std::string TrEnEngine::Comparison(std::size_t first, std::size_t second) const {
+std::string TrGeneration::Comparison(std::size_t first, std::size_t second) const {
     const TrEntry& a = s_.WordEntries.at(first);
     const TrEntry& b = s_.WordEntries.at(second);
     char sel = At(b.YING, 2);
@@ -276,7 +276,7 @@ std::string TrEnEngine::Comparison(std::size_t first, std::size_t second) const 
 // ---------------------------------------------------------------------------
 // Verb-phrase builders
 
-std::string TrEnEngine::BeForm(std::size_t c, char tense, bool with_c0) const {
+std::string TrGeneration::BeForm(std::size_t c, char tense, bool with_c0) const {
     const std::string code = AgreedCode(c);
     Code k{code};
     char person = k.person() ? k.person() : 'C';
@@ -293,7 +293,7 @@ std::string TrEnEngine::BeForm(std::size_t c, char tense, bool with_c0) const {
 // The have table: the question column gives the do-form that opens a
 // question ("does", "did not"); otherwise a question takes the bare form and
 // a statement the negative prefix with its form ("does not have").
-std::string TrEnEngine::HaveForm(std::size_t c, bool question_column) {
+std::string TrGeneration::HaveForm(std::size_t c, bool question_column) {
     Code k{K1(c)};
     char person = k.person();
     char tense = k.tense() == '2' ? '2' : '1';
@@ -319,7 +319,7 @@ std::string TrEnEngine::HaveForm(std::size_t c, bool question_column) {
     return {};
 }
 
-std::string TrEnEngine::QuestionDo(std::size_t c) const {
+std::string TrGeneration::QuestionDo(std::size_t c) const {
     const std::string code = AgreedCode(c);
     Code k{code};
     char a = k.aux();
@@ -338,7 +338,7 @@ std::string TrEnEngine::QuestionDo(std::size_t c) const {
     return AuxWord(a);
 }
 
-std::string TrEnEngine::VerbPhrase(std::size_t c) {
+std::string TrGeneration::VerbPhrase(std::size_t c) {
     std::string phrase = VerbPhraseCore(c);
     const std::string& adverb = s_.PreVerb.at(c);
     if (adverb.empty()) return phrase;
@@ -361,7 +361,7 @@ std::string TrEnEngine::VerbPhrase(std::size_t c) {
     return out;
 }
 
-std::string TrEnEngine::VerbPhraseCore(std::size_t c) {
+std::string TrGeneration::VerbPhraseCore(std::size_t c) {
     const std::string code = AgreedCode(c);
     Code k{code};
     const TrEntry& cl = s_.ClauseTable.at(c);
@@ -446,7 +446,7 @@ std::string TrEnEngine::VerbPhraseCore(std::size_t c) {
     return neg + verb;
 }
 
-bool TrEnEngine::IsBeVerbWithDo(std::size_t c) const {
+bool TrGeneration::IsBeVerbWithDo(std::size_t c) const {
     Code k{s_.Katek.at(c)};
     char a = k.aux();
     bool with_do = (a >= 'A' && a <= 'C') || a == 'G';
@@ -455,23 +455,23 @@ bool TrEnEngine::IsBeVerbWithDo(std::size_t c) const {
            StartsWith(s_.ClauseTable.at(c).ING, "be_");
 }
 
-bool TrEnEngine::QuestionInverts(std::size_t c) const {
+bool TrGeneration::QuestionInverts(std::size_t c) const {
     Code k{s_.Katek.at(c)};
     if (k.form() == '7' || k.form() == 'x' || k.form() == 'I') return false;
     char a = k.aux();
     return (a >= 'A' && a <= 'C') || a == 'G' || (a >= 'J' && a <= 'L') || (a >= 'M' && a <= 'R');
 }
 
-std::string TrEnEngine::QuestionAux(std::size_t c) const {
+std::string TrGeneration::QuestionAux(std::size_t c) const {
     Code k{s_.Katek.at(c)};
     char a = k.aux();
     std::string aux = (a >= 'M' && a <= 'R') ? ModalWord(k) : QuestionDo(c);
     return aux + (k.negative() ? " not" : "");
 }
 
-std::string TrEnEngine::ClauseText(std::size_t c) const { return s_.ClauseTable.at(c).ING; }
+std::string TrGeneration::ClauseText(std::size_t c) const { return s_.ClauseTable.at(c).ING; }
 
-std::string TrEnEngine::AgreedCode(std::size_t c) const {
+std::string TrGeneration::AgreedCode(std::size_t c) const {
     std::string code = s_.Katek.at(c);
     if (!s_.PluralSubject.at(c) || At(code, 1) != 'C') return code;
     SetAt(code, 1, 'E');
@@ -486,7 +486,7 @@ std::string TrEnEngine::AgreedCode(std::size_t c) const {
 // ---------------------------------------------------------------------------
 // Module templates
 
-std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t first_clause) {
+std::string TrGeneration::RunTrModuleTemplate(const TrEntry& module, std::size_t first_clause) {
     std::string source = ReplaceAll(ReplaceAll(ReplaceAll(s_.SourceText, "-", " "), "n9", " "), "_", " ");
     while (Contains(source, "  ")) source = ReplaceAll(source, "  ", " ");
     std::string user = LookupTrUser(source, 0);
@@ -508,7 +508,7 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
         if (s == "a lot of") s = "very much";
         if (LookupTrEntry(s_.ClauseTable.at(c).key + "(*)", 2)) {
             DecodeTrEntry(Target::Last);
-            s = TrLastEntry.ING;
+            s = dict_.LastEntry.ING;
         }
         return s;
     };
@@ -684,7 +684,7 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
                     std::size_t c2 = clause(at(4));
                     if (LookupTrEntry(s_.ClauseTable.at(c).key + "_" + s_.ClauseTable.at(c2).key, 0)) {
                         DecodeTrEntry(Target::Last);
-                        Append(out, TrLastEntry.ING);
+                        Append(out, dict_.LastEntry.ING);
                     }
                     p += 2;
                 }
@@ -712,7 +712,7 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
                     for (auto& ch2 : code) if (ch2 == 'b') ch2 = 'B';
                     if (LookupTrEntry("T" + code, 2)) {
                         DecodeTrEntry(Target::Last);
-                        Append(out, TrLastEntry.ING);
+                        Append(out, dict_.LastEntry.ING);
                     }
                 }
                 break;
@@ -804,7 +804,7 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
                     else if (code == "P4+W5" || code == "P4=W5") Append(out, "what ");
                     else if (LookupTrEntry("P4=" + s_.ClauseTable.at(c).key, 2)) {
                         DecodeTrEntry(Target::Last);
-                        Append(out, TrLastEntry.ING);
+                        Append(out, dict_.LastEntry.ING);
                     }
                 }
                 break;
@@ -822,8 +822,8 @@ std::string TrEnEngine::RunTrModuleTemplate(const TrEntry& module, std::size_t f
                     if (sp != std::string::npos) second = second.substr(sp + 1);
                     if (LookupTrEntry(s_.ClauseTable.at(c).key + "+" + second + "+" + s_.ClauseTable.at(c3).key, 1)) {
                         DecodeTrEntry(Target::Last);
-                        s_.ClauseTable.at(c3).ING = TrLastEntry.ING;
-                        s_.ClauseTable.at(c3).YAD = TrLastEntry.YAD;
+                        s_.ClauseTable.at(c3).ING = dict_.LastEntry.ING;
+                        s_.ClauseTable.at(c3).YAD = dict_.LastEntry.YAD;
                     }
                     p += 2;
                 }
@@ -878,7 +878,7 @@ bool MidAdverb(const std::string& english) {
 
 }  // namespace
 
-bool TrEnEngine::ShapeModule(std::size_t first, std::size_t last, TrEntry& module) {
+bool TrGeneration::ShapeModule(std::size_t first, std::size_t last, TrEntry& module) {
     if (last < first + 1 || last - first + 1 > 9) return false;
     const std::size_t n = last - first + 1;
     std::vector<std::string> codes, english;
@@ -1091,7 +1091,7 @@ bool TrEnEngine::ShapeModule(std::size_t first, std::size_t last, TrEntry& modul
     return true;
 }
 
-std::string TrEnEngine::RunTrNounTemplate(std::size_t first, std::size_t last) {
+std::string TrGeneration::RunTrNounTemplate(std::size_t first, std::size_t last) {
     std::string key = "Z";
     std::string turkish;
     for (std::size_t c = first; c <= last && c <= s_.ClauseCount; ++c) {
@@ -1111,7 +1111,7 @@ std::string TrEnEngine::RunTrNounTemplate(std::size_t first, std::size_t last) {
     key = ReplaceAll(std::string(Trim(key)), " ", "_");
     if (key.size() < kKeyMax && LookupTrEntry(key, 0)) {
         DecodeTrEntry(Target::Last);
-        return TrLastEntry.ING;
+        return dict_.LastEntry.ING;
     }
     if (!s_.NounModule.ING.empty()) return RunTrModuleTemplate(s_.NounModule, first);
     std::string out;
@@ -1139,7 +1139,7 @@ std::string Unstarred(std::string s) {
 
 }  // namespace
 
-void TrEnEngine::RemoveClause(std::size_t c) {
+void TrGeneration::RemoveClause(std::size_t c) {
     if (c < 1 || c > s_.ClauseCount) return;
     for (std::size_t k = c; k + 1 <= s_.ClauseCount; ++k) {
         s_.ClauseTable.at(k) = s_.ClauseTable.at(k + 1);
@@ -1159,7 +1159,7 @@ void TrEnEngine::RemoveClause(std::size_t c) {
     --s_.ClauseCount;
 }
 
-std::string TrEnEngine::ModuleText(std::size_t first, std::size_t last, const TrEntry* module) {
+std::string TrGeneration::ModuleText(std::size_t first, std::size_t last, const TrEntry* module) {
     if (module) return RunTrModuleTemplate(*module, first);
     // Without a module entry the clauses stand in order; a verb clause gets
     // its verb phrase (tense, person, negation) from its code.
@@ -1171,7 +1171,7 @@ std::string TrEnEngine::ModuleText(std::size_t first, std::size_t last, const Tr
     return std::string(Trim(out));
 }
 
-void TrEnEngine::AgreeTrSubjects() {
+void TrGeneration::AgreeTrSubjects() {
     s_.PluralSubject.fill(false);
     auto verb = [&](std::size_t c) { return At(s_.ClauseCodes.at(c), 1) == 'P' && !K1(c).empty(); };
     // A noun or pronoun without a case ending (a name has no code).
@@ -1217,7 +1217,7 @@ void TrEnEngine::AgreeTrSubjects() {
     }
 }
 
-void TrEnEngine::GenerateTrEnglish() {
+void TrGeneration::GenerateTrEnglish() {
     if (s_.ClauseCount == 0) return;
     AgreeTrSubjects();
     for (auto& a : s_.PreVerb) a.clear();
@@ -1297,9 +1297,9 @@ void TrEnEngine::GenerateTrEnglish() {
             std::string stem = Unstarred(text::TurkishLowerCase(s_.ClauseTable.at(1).key));
             if (stem.find(' ') == std::string::npos && LookupTrEntry(stem + "(F)", 2)) {
                 DecodeTrEntry(Target::Last);
-                if (Mid(TrLastEntry.EK, 3, 4) == "FF" && !TrLastEntry.ING.empty()) {
+                if (Mid(dict_.LastEntry.EK, 3, 4) == "FF" && !dict_.LastEntry.ING.empty()) {
                     std::string& e = s_.ClauseTable.at(1).ING;
-                    std::string noun = TrLastEntry.ING;
+                    std::string noun = dict_.LastEntry.ING;
                     if (!e.empty() && e[0] == '*') {
                         if (noun[0] >= 'a' && noun[0] <= 'z') noun[0] = static_cast<char>(noun[0] - 32);
                         noun = "*" + noun;
@@ -1357,8 +1357,8 @@ void TrEnEngine::GenerateTrEnglish() {
             std::string stem = Underscored(Unstarred(text::TurkishLowerCase(s_.ClauseTable.at(c + 1).key)));
             if (!LookupTrEntry("ZV_" + stem + "_" + cs, 2)) continue;
             DecodeTrEntry(Target::Last);
-            if (Mid(TrLastEntry.EK, 3, 4) != "ZV") continue;
-            const TrEntry gov = TrLastEntry;
+            if (Mid(dict_.LastEntry.EK, 3, 4) != "ZV") continue;
+            const TrEntry gov = dict_.LastEntry;
             std::string inner = Underscored(Unstarred(s_.ClauseTable.at(c).ING));
             if (inner.empty()) continue;
             if (inner[0] >= 'A' && inner[0] <= 'Z' && !StartsWith(inner, "I_")) inner[0] = static_cast<char>(inner[0] + 32);
@@ -1449,8 +1449,8 @@ void TrEnEngine::GenerateTrEnglish() {
     auto aspect_entry = [&](const std::string& key, TrEntry& found) {
         if (!LookupTrEntry(key, 2)) return false;
         DecodeTrEntry(Target::Last);
-        if (Mid(TrLastEntry.EK, 3, 4) != "AS") return false;
-        found = TrLastEntry;
+        if (Mid(dict_.LastEntry.EK, 3, 4) != "AS") return false;
+        found = dict_.LastEntry;
         return true;
     };
     // A verb of state or of action: its Turkish stem first (the clause's
@@ -1469,7 +1469,7 @@ void TrEnEngine::GenerateTrEnglish() {
         for (const auto& stem : stems)
             if (LookupTrEntry(stem, 2)) {
                 DecodeTrEntry(Target::Last);
-                if (At(TrLastEntry.EK, 3) == 'P') english.push_back(TrLastEntry.ING);
+                if (At(dict_.LastEntry.EK, 3) == 'P') english.push_back(dict_.LastEntry.ING);
             }
         english.push_back(Underscored(s_.ClauseTable.at(c).ING));
         for (const auto& e : english) {
@@ -1602,7 +1602,7 @@ void TrEnEngine::GenerateTrEnglish() {
     if (Tracing()) {
         std::string codes = Counter() + "0=codes";
         for (std::size_t c = 1; c <= s_.ClauseCount; ++c) codes += " " + s_.ClauseCodes.at(c) + ":" + K1(c);
-        AddTraceSorted(TrTraceGeneration, codes);
+        AddTraceSorted(trace_.Generation, codes);
     }
     auto code2 = [&](std::size_t c) { return Cut(s_.ClauseCodes.at(c) + "..", 2); };
     auto module_pattern = [&]() {
@@ -1633,8 +1633,8 @@ void TrEnEngine::GenerateTrEnglish() {
     auto module_entry = [&](const std::string& key, TrEntry& found) {
         if (!LookupTrEntry(key, 2)) return false;
         DecodeTrEntry(Target::Last);
-        if (!Contains(TrLastEntry.EK, "<>")) return false;
-        found = TrLastEntry;
+        if (!Contains(dict_.LastEntry.EK, "<>")) return false;
+        found = dict_.LastEntry;
         return true;
     };
     TrEntry module;
@@ -1698,10 +1698,10 @@ void TrEnEngine::GenerateTrEnglish() {
     if (found || module_entry(pattern, module)) {
         s_.OutputBody = Cut(RunTrModuleTemplate(module, 1), kOutputMax);
         s_.SentenceState = 'W';
-        if (Tracing()) AddTraceSorted(TrTraceGeneration, Counter() + "1=" + pattern + std::string("-->True(hazır modul)"_cp));
+        if (Tracing()) AddTraceSorted(trace_.Generation, Counter() + "1=" + pattern + std::string("-->True(hazır modul)"_cp));
         return;
     }
-    if (Tracing()) AddTraceSorted(TrTraceGeneration, Counter() + "1=" + pattern + std::string("-->False(modul hazır değil"_cp));
+    if (Tracing()) AddTraceSorted(trace_.Generation, Counter() + "1=" + pattern + std::string("-->False(modul hazır değil"_cp));
 
     bool moved = false;
     while (s_.ClauseCount >= 1 && (code2(1) == "YY" || code2(1) == "N1")) {
@@ -1760,9 +1760,9 @@ void TrEnEngine::GenerateTrEnglish() {
                 DecodeTrEntry(Target::Last);
                 // "..<>.$": a module that only closes a sentence (a
                 // possessive as the predicate: bu kalem benim).
-                bool closes = At(TrLastEntry.EK, 6) != '$' || end == s_.ClauseCount;
-                if (Mid(TrLastEntry.EK, 3, 4) == "<>" && closes) {
-                    m = {c, end, true, TrLastEntry, TrLastEntry.YAD.empty() ? code2(c) : Cut(TrLastEntry.YAD, 2)};
+                bool closes = At(dict_.LastEntry.EK, 6) != '$' || end == s_.ClauseCount;
+                if (Mid(dict_.LastEntry.EK, 3, 4) == "<>" && closes) {
+                    m = {c, end, true, dict_.LastEntry, dict_.LastEntry.YAD.empty() ? code2(c) : Cut(dict_.LastEntry.YAD, 2)};
                     break;
                 }
             }
@@ -1790,9 +1790,9 @@ void TrEnEngine::GenerateTrEnglish() {
             for (std::size_t k = c; k <= end; ++k) sub += code2(k);
             if (LookupTrEntry(sub, 2)) {
                 DecodeTrEntry(Target::Last);
-                if (Contains(TrLastEntry.EK, "<>") && (At(TrLastEntry.EK, 6) != '$' || end == s_.ClauseCount)) {
+                if (Contains(dict_.LastEntry.EK, "<>") && (At(dict_.LastEntry.EK, 6) != '$' || end == s_.ClauseCount)) {
                     m.has_entry = true;
-                    m.entry = TrLastEntry;
+                    m.entry = dict_.LastEntry;
                 }
             }
         }
@@ -1801,7 +1801,7 @@ void TrEnEngine::GenerateTrEnglish() {
         modules.push_back(std::move(m));
     }
     if (Tracing())
-        AddTraceSorted(TrTraceGeneration, Counter() + "2=" + pattern + "--->MODLL-->" + marks + "-->modul-1");
+        AddTraceSorted(trace_.Generation, Counter() + "2=" + pattern + "--->MODLL-->" + marks + "-->modul-1");
     std::vector<std::string> texts;
     std::string sentence_key = "W";
     for (auto& m : modules) {
@@ -1815,8 +1815,8 @@ void TrEnEngine::GenerateTrEnglish() {
     bool planned = false;
     if (modules.size() > 1 && LookupTrEntry(sentence_key, 2)) {
         DecodeTrEntry(Target::Last);
-        const std::string plan = TrLastEntry.ING;
-        if (Tracing()) AddTraceSorted(TrTraceGeneration, Counter() + "4-" + "=" + sentence_key + "--->" + pattern);
+        const std::string plan = dict_.LastEntry.ING;
+        if (Tracing()) AddTraceSorted(trace_.Generation, Counter() + "4-" + "=" + sentence_key + "--->" + pattern);
         for (std::size_t p = 0; p + 4 < plan.size(); ++p) {
             if (plan[p] != '$' || plan[p + 1] != '(' || plan[p + 4] != ')') continue;
             std::string kind = plan.substr(p + 2, 2);
@@ -1834,19 +1834,19 @@ void TrEnEngine::GenerateTrEnglish() {
             if (kind == "N1") t = ReplaceAll(t, "YOKSA", "OR,");
             if (kind == "T?") {
                 std::string code = text::AsciiUpperCase(modules[n].code);
-                t = LookupTrEntry("MF_" + code, 2) ? (DecodeTrEntry(Target::Last), TrLastEntry.ING) : std::string();
+                t = LookupTrEntry("MF_" + code, 2) ? (DecodeTrEntry(Target::Last), dict_.LastEntry.ING) : std::string();
             }
             body += t + " ";
         }
         planned = true;
     } else if (Tracing()) {
-        AddTraceSorted(TrTraceGeneration, Counter() + "4-" + "=" + sentence_key + "--->" + std::string("kayıt yok"_cp));
+        AddTraceSorted(trace_.Generation, Counter() + "4-" + "=" + sentence_key + "--->" + std::string("kayıt yok"_cp));
     }
     if (!planned)
         for (auto& t : texts) body += t + " ";
     s_.OutputBody = Cut(Trim(body), kOutputMax);
     s_.SentenceState = 'W';
-    if (Tracing()) AddTraceSorted(TrTraceGeneration, Counter() + "5-" + "=" + s_.OutputBody);
+    if (Tracing()) AddTraceSorted(trace_.Generation, Counter() + "5-" + "=" + s_.OutputBody);
 }
 
 }  // namespace zelmor::tr_en

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/engine_tr_en/tr_en_engine.h"
+#include "core/engine_tr_en/transfer/tr_transfer.h"
 #include "core/engine_tr_en/postedit/postedit.h"
 #include "core/engine_tr_en/tr_tables.h"
 #include "core/text/split.h"
@@ -64,7 +64,7 @@ char Letter(char c) { return c == '\0' || c == ' ' ? '.' : c; }
 
 }  // namespace
 
-std::string TrEnEngine::CaseLetters(std::string_view w) const {
+std::string TrTransfer::CaseLetters(std::string_view w) const {
     if (w.empty()) return "az";
     if (IsDigit(w[0])) {
         bool whole = std::all_of(w.begin(), w.end(), IsDigit);
@@ -78,7 +78,7 @@ std::string TrEnEngine::CaseLetters(std::string_view w) const {
     return r;
 }
 
-void TrEnEngine::ReCutKeepingCase(int variant) {
+void TrTransfer::ReCutKeepingCase(int variant) {
     std::vector<std::string> old_words, old_case;
     std::vector<TrEntry> old_entries;
     for (std::size_t i = 1; i <= s_.WordCount; ++i) {
@@ -105,7 +105,7 @@ void TrEnEngine::ReCutKeepingCase(int variant) {
 // ---------------------------------------------------------------------------
 // Word look-up
 
-void TrEnEngine::LookupTrWords() {
+void TrTransfer::LookupTrWords() {
     s_.CasePattern.clear();
     for (std::size_t i = 1; i <= s_.WordCount; ++i) {
         std::string& w = W(i);
@@ -161,7 +161,7 @@ void TrEnEngine::LookupTrWords() {
 // ---------------------------------------------------------------------------
 // Multi-word expressions
 
-void TrEnEngine::JoinTrExpressions() {
+void TrTransfer::JoinTrExpressions() {
     s_.SentenceText.clear();
     for (std::size_t i = 1; i <= s_.WordCount; ++i) s_.SentenceText += W(i) + " ";
     ReCutKeepingCase(0);
@@ -185,7 +185,7 @@ void TrEnEngine::JoinTrExpressions() {
     auto idiom_found = [&](const std::string& key) {
         if (!LookupTrEntry(key, 1)) return false;
         DecodeTrEntry(Target::Last);
-        return Contains(TrLastEntry.EK, "??");
+        return Contains(dict_.LastEntry.EK, "??");
     };
 
     // Idiom scan: windows of up to five words, joined by "<<".
@@ -213,7 +213,7 @@ void TrEnEngine::JoinTrExpressions() {
             if (!found && c == 1 && idiom_found("*" + key)) found = true;
             last_text = key;
             if (found) {
-                std::string replacement = TrLastEntry.ING + " " + TrLastEntry.YAD + " " + TrLastEntry.YED + " ";
+                std::string replacement = dict_.LastEntry.ING + " " + dict_.LastEntry.YAD + " " + dict_.LastEntry.YED + " ";
                 last_text = replacement;
                 std::string words = ReplaceAll(ReplaceAll(key, "<<<<", " "), "<<", " ");
                 if (!words.empty() && words[0] == '*') words.erase(0, 1);
@@ -226,7 +226,7 @@ void TrEnEngine::JoinTrExpressions() {
                 }
             }
             if (++counter > limit) {
-                if (ui_) ui_->Message(last_text + std::string("--> tekrarlama olayı"_cp));
+                trace_.Message(last_text + std::string("--> tekrarlama olayı"_cp));
                 break;
             }
             ++c;
@@ -242,9 +242,9 @@ void TrEnEngine::JoinTrExpressions() {
         for (std::size_t k = joined.size() - 1; k >= min_stem; --k) {
             if (!LookupTrEntry(joined.substr(0, k), 1)) continue;
             DecodeTrEntry(Target::Last);
-            char cls = At(TrLastEntry.EK, 3);
+            char cls = At(dict_.LastEntry.EK, 3);
             if (cls != 'F' && cls != 'P' && cls != 'V') continue;
-            std::string pair{cls, Letter(At(TrLastEntry.EK, 4))};
+            std::string pair{cls, Letter(At(dict_.LastEntry.EK, 4))};
             if (!LookupTrEntry(joined.substr(k) + "_", 3)) continue;
             DecodeTrEntry(Target::Suffix);
             pair += Letter(At(s_.SuffixEntry.EK, 3));
@@ -295,12 +295,12 @@ void TrEnEngine::JoinTrExpressions() {
 // ---------------------------------------------------------------------------
 // Clause transfer
 
-std::string TrEnEngine::Pattern2(std::size_t i) const {
+std::string TrTransfer::Pattern2(std::size_t i) const {
     const TrEntry& e = s_.WordEntries.at(i);
     return std::string(1, Letter(At(e.EK, 3))) + Letter(At(e.EK, 4));
 }
 
-void TrEnEngine::NominalPredicates(std::string& pat) {
+void TrTransfer::NominalPredicates(std::string& pat) {
     for (std::size_t guard = 0; guard < kMaxWords; ++guard) {
         std::size_t m = 0;
         for (std::size_t i = 1; i <= s_.WordCount; ++i) {
@@ -352,8 +352,8 @@ void TrEnEngine::NominalPredicates(std::string& pat) {
         }
         if (LookupTrEntry(E(m).key, 2)) {
             DecodeTrEntry(Target::Last);
-            E(m).ING = TrLastEntry.ING;
-            SetAt(K1(m), 3, Letter(At(TrLastEntry.EK, 4)));
+            E(m).ING = dict_.LastEntry.ING;
+            SetAt(K1(m), 3, Letter(At(dict_.LastEntry.EK, 4)));
             if (was_vp) {
                 pat[2 * (m - 1) + 1] = 'V';
             } else if (old3 && Contains("EGHIJKLNZ", std::string(1, old3))) {
@@ -363,7 +363,7 @@ void TrEnEngine::NominalPredicates(std::string& pat) {
     }
 }
 
-void TrEnEngine::ApplyRuleScript(const TrEntry& rule, std::size_t first, std::string& pat) {
+void TrTransfer::ApplyRuleScript(const TrEntry& rule, std::size_t first, std::string& pat) {
     // The base word: where the rule's YAD letters stand in the pattern.
     std::size_t base = first;
     if (rule.YAD.size() >= 2) {
@@ -423,7 +423,7 @@ void TrEnEngine::ApplyRuleScript(const TrEntry& rule, std::size_t first, std::st
                     std::string k = W(n) + "(" + static_cast<char>(op + 32) + ")";
                     bool ok = LookupTrEntry(k, 1);
                     if (ok) DecodeTrEntry(Target::Slot, n);
-                    if (Tracing()) TrTraceAnalysis.push_back(Counter() + "--->" + k + (ok ? "-->true" : "-->false"));
+                    if (Tracing()) trace_.Analysis.push_back(Counter() + "--->" + k + (ok ? "-->true" : "-->false"));
                     break;
                 }
                 case 'E':
@@ -455,8 +455,8 @@ void TrEnEngine::ApplyRuleScript(const TrEntry& rule, std::size_t first, std::st
                     std::string k = "P4=" + pat.substr(2 * (n - 1), 2) + "+" + S(n);
                     if (LookupTrEntry(k, 1)) {
                         DecodeTrEntry(Target::Last);
-                        if (Contains(TrLastEntry.YYING, "P4+") || Contains(TrLastEntry.YYING, "P4="))
-                            K1(n) = Cut(TrLastEntry.YYING, kCodeMax);
+                        if (Contains(dict_.LastEntry.YYING, "P4+") || Contains(dict_.LastEntry.YYING, "P4="))
+                            K1(n) = Cut(dict_.LastEntry.YYING, kCodeMax);
                     }
                     break;
                 }
@@ -487,7 +487,7 @@ void TrEnEngine::ApplyRuleScript(const TrEntry& rule, std::size_t first, std::st
     }
 }
 
-void TrEnEngine::CloseClause(std::size_t first, std::size_t last, const TrEntry& verb, std::string_view key,
+void TrTransfer::CloseClause(std::size_t first, std::size_t last, const TrEntry& verb, std::string_view key,
                              std::string& pat) {
     (void)key;
     if (s_.ClauseCount + 1 >= kCodeSlots) return;
@@ -544,7 +544,7 @@ void TrEnEngine::CloseClause(std::size_t first, std::size_t last, const TrEntry&
     s_.ClauseSuffix.at(c) = s_.AnalysedSuffix.at(last);
     s_.ClauseCodes.at(c) = code;
     s_.ClauseTable.at(c) = rec;
-    if (Tracing()) TrTraceAnalysis.push_back(Counter() + "1--->" + std::to_string(c) + "=" + rec.Joined());
+    if (Tracing()) trace_.Analysis.push_back(Counter() + "1--->" + std::to_string(c) + "=" + rec.Joined());
     s_.ClauseBoundaries += static_cast<char>(last <= 9 ? '0' + last : 'A' + (last - 10));
     if (code == "ZZ") {
         s_.OutputTail += ing + ",";
@@ -555,7 +555,7 @@ void TrEnEngine::CloseClause(std::size_t first, std::size_t last, const TrEntry&
     }
 }
 
-void TrEnEngine::TransferTrClauses() {
+void TrTransfer::TransferTrClauses() {
     s_.SentenceWords.assign(1, "*");
     s_.ClauseBoundaries.clear();
     std::string pat;
@@ -601,7 +601,7 @@ void TrEnEngine::TransferTrClauses() {
     std::vector<std::size_t> given;
     if (LookupTrEntry("Z__" + std::string(Trim(pat)), 0)) {
         DecodeTrEntry(Target::Last);
-        for (char d : TrLastEntry.ING) {
+        for (char d : dict_.LastEntry.ING) {
             if (!IsDigit(d) || d == '0') break;
             given.push_back(static_cast<std::size_t>(d - '0'));
         }
@@ -621,7 +621,7 @@ void TrEnEngine::TransferTrClauses() {
             if (first_prefix.empty()) first_prefix = prefix;
             if (LookupTrEntry(rule_prefix + prefix, 0)) {
                 DecodeTrEntry(Target::Last);
-                TrEntry rule = TrLastEntry;
+                TrEntry rule = dict_.LastEntry;
                 if (Mid(rule.EK, 3, 4) == "//") {
                     any_rule = true;
                     ApplyRuleScript(rule, start, pat);
@@ -632,7 +632,7 @@ void TrEnEngine::TransferTrClauses() {
             TrEntry verb;
             if (LookupTrEntry(vkey, 0)) {
                 DecodeTrEntry(Target::Last);
-                verb = TrLastEntry;
+                verb = dict_.LastEntry;
             } else if (end == start) {
                 verb.key = vkey;
                 verb.EK = "..<<..";
@@ -649,7 +649,7 @@ void TrEnEngine::TransferTrClauses() {
         if (Tracing() && !any_rule) {
             std::string words;
             for (std::size_t i = start; i <= s_.WordCount; ++i) words += W(i) + " ";
-            AddTraceSorted(TrTraceTransfer, rule_prefix + first_prefix + ";..//..;;" + first_prefix + ";" +
+            AddTraceSorted(trace_.Transfer, rule_prefix + first_prefix + ";..//..;;" + first_prefix + ";" +
                                                 std::string(Trim(s_.SentenceText)) + ";;;;;");
         }
         if (given_at < given.size()) ++given_at;
@@ -665,7 +665,7 @@ void TrEnEngine::TransferTrClauses() {
         }
     }
     if (Tracing())
-        TrTraceAnalysis.push_back("Z__" + std::string(Trim(s_.ClassPattern)) + ";;;" + s_.ClauseBoundaries + ";;;;;;");
+        trace_.Analysis.push_back("Z__" + std::string(Trim(s_.ClassPattern)) + ";;;" + s_.ClauseBoundaries + ";;;;;;");
     // A sentence-initial bare noun is mostly the object of a dropped
     // subject (su içtim), but a possessed one is definite: the subject
     // (annem geldi: my mother came).
@@ -691,7 +691,7 @@ void TrEnEngine::TransferTrClauses() {
         for (std::size_t c = 1; c <= s_.ClauseCount; ++c) codes += Cut(s_.ClauseCodes.at(c) + "..", 2);
         if (LookupTrEntry("R1_" + codes, 0)) {
             DecodeTrEntry(Target::Last);
-            TrEntry rule = TrLastEntry;
+            TrEntry rule = dict_.LastEntry;
             const std::string& y = rule.YDEK;
             bool combine = Mid(rule.EK, 3, 4) == "//" &&
                            (Contains(y, "<x>") || Contains(y, "<F+>") || Contains(y, "<P+>") ||
@@ -783,7 +783,7 @@ bool IsPersonNoun(std::string_view stem, const std::string& ing) {
 
 }  // namespace
 
-void TrEnEngine::ChooseTrSubjectPronoun() {
+void TrTransfer::ChooseTrSubjectPronoun() {
     s_.SubjectIt = false;
     if (s_.WordCount < 2 || E(1).key != "o" || W(1) != "o") return;
     // The predicate: the last word that is not the question particle, değil
@@ -855,7 +855,7 @@ void TrEnEngine::ChooseTrSubjectPronoun() {
     s_.SubjectIt = thing;
 }
 
-void TrEnEngine::QuestionOfNominalPredicate() {
+void TrTransfer::QuestionOfNominalPredicate() {
     // A question particle with its own person and tense (mısın, mıydın,
     // miyiz) after a nominal predicate that no verb pattern joined to it
     // (uzakta mıydın, kızgın değil misin, bir daktilocu musun) becomes the
@@ -881,7 +881,7 @@ void TrEnEngine::QuestionOfNominalPredicate() {
     }
 }
 
-void TrEnEngine::DropOpeningComma() {
+void TrTransfer::DropOpeningComma() {
     if (s_.WordCount < 3 || (W(2) != "n9" && W(2) != "*n9")) return;
     static const std::string_view kOpeners[] = {"o",   "bu",  "şu"_cp,   "ben",     "sen",    "biz",
                                                 "siz", "onlar", "bunlar", "şunlar"_cp};
@@ -897,7 +897,7 @@ void TrEnEngine::DropOpeningComma() {
 // ---------------------------------------------------------------------------
 // Question words
 
-void TrEnEngine::FrontTrQuestionWord() {
+void TrTransfer::FrontTrQuestionWord() {
     // A question word that is a clause of its own (nereye, niye, ne zaman,
     // nasıl) makes the verb clause a question and stands first in English:
     // Nereye gidiyorsun? -> Where are you going?
@@ -939,7 +939,7 @@ void TrEnEngine::FrontTrQuestionWord() {
 // ---------------------------------------------------------------------------
 // English post-edit
 
-std::string TrEnEngine::PostEditTrEnglish(std::string_view text_in) {
+std::string TrTransfer::PostEditTrEnglish(std::string_view text_in) {
     std::vector<std::string> words = Words(text_in);
     if (!words.empty() && words[0] == "i") words[0] = "I";
     auto join = [&]() {
@@ -966,8 +966,8 @@ std::string TrEnEngine::PostEditTrEnglish(std::string_view text_in) {
         key = Cut(key, 50);
         if (LookupTrEntry(key, 1)) {
             DecodeTrEntry(Target::Last);
-            if (Contains(TrLastEntry.EK, "??")) {
-                std::string replacement = TrLastEntry.ING + " " + TrLastEntry.YAD + " " + TrLastEntry.YED + " ";
+            if (Contains(dict_.LastEntry.EK, "??")) {
+                std::string replacement = dict_.LastEntry.ING + " " + dict_.LastEntry.YAD + " " + dict_.LastEntry.YED + " ";
                 std::string what(Trim(ReplaceAll(key, ">>", " ")));
                 if (ReplaceFirstWords(current, what, replacement)) {
                     words = Words(current);

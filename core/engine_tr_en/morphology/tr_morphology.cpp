@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/engine_tr_en/tr_verb_tense.h"
-#include "core/engine_tr_en/tr_en_engine.h"
+#include "core/engine_tr_en/morphology/tr_morphology.h"
 #include "core/engine_tr_en/tr_tables.h"
 #include "core/text/split.h"
 #include "core/text/turkish_case.h"
@@ -50,7 +50,7 @@ bool PassiveVoiceFits(std::string_view stem, std::string_view rest) {
 
 }  // namespace
 
-void TrEnEngine::RemoveTrWord(std::size_t i) {
+void TrMorphology::RemoveTrWord(std::size_t i) {
     if (i < 1 || i > s_.WordCount) return;
     for (std::size_t k = i; k + 1 < kWordSlots; ++k) {
         W(k) = W(k + 1);
@@ -75,14 +75,14 @@ void TrEnEngine::RemoveTrWord(std::size_t i) {
     --s_.WordCount;
 }
 
-void TrEnEngine::ProperNameEntry(TrEntry& e, std::string_view key, std::string_view ing) {
+void TrMorphology::ProperNameEntry(TrEntry& e, std::string_view key, std::string_view ing) {
     e.Clear();
     e.key = Cut(key, kKeyMax);
     e.EK = "..F*..";
     e.ING = Cut(ing, kIngMax);
 }
 
-void TrEnEngine::AnalyseTrWords() {
+void TrMorphology::AnalyseTrWords() {
     for (std::size_t i = 1; i <= s_.WordCount; ++i) {
         s_.SentenceState = 'K';
         s_.CurrentWord = i;
@@ -102,7 +102,7 @@ void TrEnEngine::AnalyseTrWords() {
         s_.SentenceState = 'K';
         s_.CurrentWord = i;
         AnalyseTrWord(i);
-        if (!TrFoundFlag && !W(i).empty() && W(i)[0] != '*') {
+        if (!dict_.FoundFlag && !W(i).empty() && W(i)[0] != '*') {
             TrEntry& e = E(i);
             e.Clear();
             e.EK = "..F*";
@@ -110,13 +110,13 @@ void TrEnEngine::AnalyseTrWords() {
             e.ING = Cut(W(i), kIngMax);
             SetAt(e.YING, 1, 't');
             SetAt(e.YING, 2, 'C');
-            TrFoundFlag = true;
+            dict_.FoundFlag = true;
         }
     }
     JoinTrCompoundVerbs();
 }
 
-void TrEnEngine::JoinTrCompoundVerbs() {
+void TrMorphology::JoinTrCompoundVerbs() {
     // A word followed by a light verb (tamir ediyor, geç kaldı, şarkı
     // söyledi) is one verb when "word_stem" is a key. The verb's stem may be
     // the changed form (ed for et, söyl for söyle) or ol(1).
@@ -146,7 +146,7 @@ void TrEnEngine::JoinTrCompoundVerbs() {
             // a noun compound with a verb's letters (diş ağrı: toothache,
             // before ağrıyor: hurts) is not a compound verb
             DecodeTrEntry(Target::Last);
-            if (At(TrLastEntry.EK, 3) != 'P') continue;
+            if (At(dict_.LastEntry.EK, 3) != 'P') continue;
             LookupTrEntry(key, 1);
             DecodeTrEntry(Target::Slot, i);
             W(i) = Cut(W(i) + "_" + W(i + 1), kSlotMax);
@@ -167,9 +167,9 @@ void TrEnEngine::JoinTrCompoundVerbs() {
     }
 }
 
-void TrEnEngine::AnalyseTrWord(std::size_t i) {
+void TrMorphology::AnalyseTrWord(std::size_t i) {
     s_.SentenceState = ' ';
-    TrFoundFlag = false;
+    dict_.FoundFlag = false;
     s_.CurrentWord = i;
     std::string& word = W(i);
     if (word.empty()) return;
@@ -180,13 +180,13 @@ void TrEnEngine::AnalyseTrWord(std::size_t i) {
         std::string rest = word.substr(2);
         if (LookupTrEntry("Z+" + rest + "_", 0)) {
             DecodeTrEntry(Target::Last);
-            if (At(TrLastEntry.EK, 4) != 'F') {
-                K1(i) = Cut(TrLastEntry.YING, kCodeMax);
+            if (At(dict_.LastEntry.EK, 4) != 'F') {
+                K1(i) = Cut(dict_.LastEntry.YING, kCodeMax);
                 X(i) = rest + "_";
                 S(i) = "ol(1)";
                 if (LookupTrEntry("ol(1)", 0)) DecodeTrEntry(Target::CurrentWord);
                 word = Cut("ol(1)" + rest, kSlotMax);
-                TrFoundFlag = true;
+                dict_.FoundFlag = true;
                 return;
             }
         }
@@ -197,7 +197,7 @@ void TrEnEngine::AnalyseTrWord(std::size_t i) {
             DecodeTrEntry(Target::CurrentWord);
         } else {
             ProperNameEntry(E(i), word, word);
-            TrFoundFlag = true;
+            dict_.FoundFlag = true;
         }
         S(i) = word;
         return;
@@ -209,12 +209,12 @@ void TrEnEngine::AnalyseTrWord(std::size_t i) {
         e.EK = "..XX";
         e.key = word;
         e.ING = word;
-        TrFoundFlag = true;
+        dict_.FoundFlag = true;
         return;
     }
     if (IsDigit(word[0])) {
         if (!X(i).empty()) {
-            TrFoundFlag = true;
+            dict_.FoundFlag = true;
             return;
         }
         TrEntry& e = E(i);
@@ -228,7 +228,7 @@ void TrEnEngine::AnalyseTrWord(std::size_t i) {
             word = Cut(word + W(i + 1), kSlotMax);
             W(i + 1).clear();
         }
-        TrFoundFlag = true;
+        dict_.FoundFlag = true;
         return;
     }
     if (InCommaList(kTrParticleWords, word)) word += "(u*)";
@@ -252,13 +252,13 @@ void TrEnEngine::AnalyseTrWord(std::size_t i) {
                 S(i) = e.YED.substr(0, plus);
                 X(i) = "*" + e.YED.substr(plus + 1);
             }
-            TrFoundFlag = true;
+            dict_.FoundFlag = true;
             return;
         }
         if (At(e.EK, 3) == '+') {
             std::size_t plus = e.YED.find('+');
             if (plus == std::string::npos) {
-                TrFoundFlag = true;
+                dict_.FoundFlag = true;
                 return;
             }
             std::string split = e.YED;
@@ -267,19 +267,19 @@ void TrEnEngine::AnalyseTrWord(std::size_t i) {
             s_.SentenceState = '+';
             start = std::min(plus, word.size() > 0 ? word.size() - 1 : 0);
             if (StemSearch(i, start, true)) return;
-            TrFoundFlag = false;
+            dict_.FoundFlag = false;
             return;
         }
         S(i) = word;
         X(i).clear();
         if (!e.YING.empty()) K1(i) = Cut(e.YING, kCodeMax);
-        TrFoundFlag = true;
+        dict_.FoundFlag = true;
         return;
     }
     StemSearch(i, start, false);
 }
 
-bool TrEnEngine::IsFirstPersonPossessive(std::string_view suffix) {
+bool TrMorphology::IsFirstPersonPossessive(std::string_view suffix) {
     // "my" alone or followed by one case ending: adım, adımı, adıma, adımda.
     static const std::string_view kMy[] = {"m", "ım"_cp, "im", "um", "üm"_cp};
     static const std::string_view kCase[] = {"", "ı"_cp, "i", "u", "ü"_cp, "a", "e", "da", "de", "dan", "den", "la", "le"};
@@ -292,7 +292,7 @@ bool TrEnEngine::IsFirstPersonPossessive(std::string_view suffix) {
     return false;
 }
 
-bool TrEnEngine::PrefersFirstPersonPossessive(std::size_t i) {
+bool TrMorphology::PrefersFirstPersonPossessive(std::size_t i) {
     const std::string& word = W(i);
     if (word.size() < 3 || word[0] == '*' || Contains(word, "'")) return false;
     if (i >= 2) {
@@ -303,7 +303,7 @@ bool TrEnEngine::PrefersFirstPersonPossessive(std::size_t i) {
     return word.back() == 'm' && i == 1 && s_.WordCount == 2 && !W(2).empty() && W(2)[0] == '*';
 }
 
-bool TrEnEngine::StemSearch(std::size_t i, std::size_t start_length, bool from_plus) {
+bool TrMorphology::StemSearch(std::size_t i, std::size_t start_length, bool from_plus) {
     std::string word = W(i);
     std::size_t k = start_length;
     bool apos_mode = false;
@@ -312,7 +312,7 @@ bool TrEnEngine::StemSearch(std::size_t i, std::size_t start_length, bool from_p
         k = ap;
         apos_mode = true;
     }
-    TrFoundFlag = false;
+    dict_.FoundFlag = false;
     // The longest split below `below` letters into a verb stem and a finite
     // verb ending (a tense or mood with its person: ye+riz, gel+irim); 0 when
     // there is none.
@@ -320,10 +320,10 @@ bool TrEnEngine::StemSearch(std::size_t i, std::size_t start_length, bool from_p
         for (std::size_t v = below - 1; v >= 2 && v < word.size(); --v) {
             if (!LookupTrEntry(word.substr(0, v), 1)) continue;
             DecodeTrEntry(Target::Last);
-            if (At(TrLastEntry.EK, 3) != 'P' || At(TrLastEntry.EK, 4) != 'P') continue;
+            if (At(dict_.LastEntry.EK, 3) != 'P' || At(dict_.LastEntry.EK, 4) != 'P') continue;
             if (!LookupTrEntry(word.substr(v) + "_", 3)) continue;
             DecodeTrEntry(Target::Last);
-            const TrEntry& ending = TrLastEntry;
+            const TrEntry& ending = dict_.LastEntry;
             if (At(ending.EK, 3) != '<' || At(ending.EK, 4) != 'P') continue;
             char person = At(ending.YING, 1), aux = At(ending.YING, 2);
             if (person >= 'A' && person <= 'E' && aux >= 'B' && aux <= 'Q') return v;
@@ -352,7 +352,7 @@ bool TrEnEngine::StemSearch(std::size_t i, std::size_t start_length, bool from_p
                                           [&](std::string_view e) { return EndsWith(hard, e); });
             if (!participle && LookupTrEntry(hard, 1)) {
                 DecodeTrEntry(Target::Last);
-                if (At(TrLastEntry.EK, 3) == 'F' || At(TrLastEntry.EK, 3) == 'V') {
+                if (At(dict_.LastEntry.EK, 3) == 'F' || At(dict_.LastEntry.EK, 3) == 'V') {
                     found = true;
                     lookup_hard = hard;
                 }
@@ -363,42 +363,42 @@ bool TrEnEngine::StemSearch(std::size_t i, std::size_t start_length, bool from_p
                 rest.erase(0, 1);
                 DecodeTrEntry(Target::CurrentWord);
             } else {
-                ProperNameEntry(TrLastEntry, word, word.substr(0, ap));
-                E(i) = TrLastEntry;
+                ProperNameEntry(dict_.LastEntry, word, word.substr(0, ap));
+                E(i) = dict_.LastEntry;
                 S(i) = word.substr(0, ap);
                 X(i) = ap + 1 < word.size() ? word.substr(ap + 1) : std::string();
-                TrFoundFlag = true;
+                dict_.FoundFlag = true;
                 return true;
             }
         } else if (apos_mode && !found) {
             if (LookupTrEntry("*" + stem, 0)) {
                 DecodeTrEntry(Target::Last);
-                TrLastEntry.key = Cut("*" + stem, kKeyMax);
-                TrLastEntry.EK = "..F*..";
-                E(i) = TrLastEntry;
+                dict_.LastEntry.key = Cut("*" + stem, kKeyMax);
+                dict_.LastEntry.EK = "..F*..";
+                E(i) = dict_.LastEntry;
                 found = true;
             } else {
-                ProperNameEntry(TrLastEntry, word, word.substr(0, ap));
-                E(i) = TrLastEntry;
+                ProperNameEntry(dict_.LastEntry, word, word.substr(0, ap));
+                E(i) = dict_.LastEntry;
                 S(i) = word.substr(0, ap);
                 X(i) = ap + 1 < word.size() ? word.substr(ap + 1) : std::string();
-                TrFoundFlag = true;
+                dict_.FoundFlag = true;
                 return true;
             }
         }
         if (!found && !apos_mode && IsLiDerivation(rest) && stem.size() >= 3 && LookupTrEntry("*" + stem, 0)) {
             // A place name with -lI (+ copula): japonyalıyım, bostonluyum.
             DecodeTrEntry(Target::Last);
-            if (At(TrLastEntry.EK, 3) == 'F' && At(TrLastEntry.EK, 4) == '*') {
-                TrLastEntry.key = Cut("*" + stem, kKeyMax);
-                E(i) = TrLastEntry;
+            if (At(dict_.LastEntry.EK, 3) == 'F' && At(dict_.LastEntry.EK, 4) == '*') {
+                dict_.LastEntry.key = Cut("*" + stem, kKeyMax);
+                E(i) = dict_.LastEntry;
                 found = true;
             }
         }
-        if (!found || At(TrLastEntry.EK, 3) == '+') continue;
+        if (!found || At(dict_.LastEntry.EK, 3) == '+') continue;
         if (apos_mode && !rest.empty() && rest[0] == '\'') rest.erase(0, 1);
         if (rest.empty()) continue;
-        TrEntry stem_entry = TrLastEntry;
+        TrEntry stem_entry = dict_.LastEntry;
         // An adverb takes no plural: -lAr after burada, orada, nerede is
         // "they are" (buradalar: they're here, neredeler: where are they),
         // the ending -dIrlAr says.
@@ -460,7 +460,7 @@ bool TrEnEngine::StemSearch(std::size_t i, std::size_t start_length, bool from_p
             }
         }
         if (Tracing())
-            TrTraceAnalysis.push_back(Counter() +
+            trace_.Analysis.push_back(Counter() +
                                       (accepted ? "DURUM-isim-fiil-ek var ->" : "DURUM-isim-fiil-ek yok ->") +
                                       pair + "---" + stem + "+" + rest);
         if (!accepted) continue;
@@ -471,35 +471,35 @@ bool TrEnEngine::StemSearch(std::size_t i, std::size_t start_length, bool from_p
         } else if (E(i).key.empty()) {
             E(i) = stem_entry;
         }
-        TrFoundFlag = true;
+        dict_.FoundFlag = true;
         return true;
     }
-    TrFoundFlag = false;
+    dict_.FoundFlag = false;
     return false;
 }
 
-void TrEnEngine::ThreeWordConstructions() {
+void TrMorphology::ThreeWordConstructions() {
     for (std::size_t i = 1; i + 2 <= s_.WordCount; ++i) {
         if (!LookupTrEntry("Z2_" + X(i) + "_" + W(i + 1) + "_" + W(i + 2), 1)) continue;
         DecodeTrEntry(Target::Last);
-        W(i) = Cut(S(i) + TrLastEntry.ING, kSlotMax);
-        X(i) = Cut(TrLastEntry.ING, kSlotMax);
+        W(i) = Cut(S(i) + dict_.LastEntry.ING, kSlotMax);
+        X(i) = Cut(dict_.LastEntry.ING, kSlotMax);
         RemoveTrWord(i + 1);
         RemoveTrWord(i + 1);
     }
 }
 
-void TrEnEngine::TwoWordConstructions() {
+void TrMorphology::TwoWordConstructions() {
     for (std::size_t i = 1; i + 1 <= s_.WordCount; ++i) {
         if (InCommaList(kTrTimeWords, W(i + 1)) && LookupTrEntry("Z2_" + X(i) + "_zaman", 1)) W(i + 1) = "zaman";
         if (LookupTrEntry("Z2_" + X(i) + "_" + W(i + 1), 1)) {
             DecodeTrEntry(Target::Last);
-            if (Contains(TrLastEntry.EK, "WZ")) {
-                W(i) = Cut(S(i) + TrLastEntry.ING, kSlotMax);
-                W(i + 1) = Cut(TrLastEntry.YAD, kSlotMax);
+            if (Contains(dict_.LastEntry.EK, "WZ")) {
+                W(i) = Cut(S(i) + dict_.LastEntry.ING, kSlotMax);
+                W(i + 1) = Cut(dict_.LastEntry.YAD, kSlotMax);
             } else {
-                W(i) = Cut(S(i) + TrLastEntry.ING, kSlotMax);
-                X(i) = Cut(TrLastEntry.ING, kSlotMax);
+                W(i) = Cut(S(i) + dict_.LastEntry.ING, kSlotMax);
+                X(i) = Cut(dict_.LastEntry.ING, kSlotMax);
                 RemoveTrWord(i + 1);
             }
             continue;
@@ -511,7 +511,7 @@ void TrEnEngine::TwoWordConstructions() {
 // ---------------------------------------------------------------------------
 // Suffix codes
 
-void TrEnEngine::AnalyseTrSuffixes() {
+void TrMorphology::AnalyseTrSuffixes() {
     std::size_t n = s_.WordCount;
     for (std::size_t i = 1; i <= n && i <= s_.WordCount; ++i) {
         while (i <= s_.WordCount && W(i).empty()) RemoveTrWord(i);
@@ -528,13 +528,13 @@ void TrEnEngine::AnalyseTrSuffixes() {
         if (At(e.EK, 3) == 'P' && X(i).empty() && i < s_.WordCount && !Contains(W(i), "_") &&
             LookupTrEntry(W(i) + "(F)", 1)) {
             DecodeTrEntry(Target::Last);
-            if (At(TrLastEntry.EK, 3) != 'F') {  // an adverb or adjective; a noun stays the verb
-                e = TrLastEntry;
+            if (At(dict_.LastEntry.EK, 3) != 'F') {  // an adverb or adjective; a noun stays the verb
+                e = dict_.LastEntry;
                 K1(i).clear();
             }
         }
         if (At(e.EK, 3) == 'P' && X(i).empty()) SetAt(e.EK, 4, '0');
-        if (Tracing()) TrTraceAnalysis.push_back(Counter() + "-TR->" + e.key + ";" + S(i) + ";" + X(i));
+        if (Tracing()) trace_.Analysis.push_back(Counter() + "-TR->" + e.key + ";" + S(i) + ";" + X(i));
         if (!X(i).empty() && X(i)[0] != '_') {
             if (At(e.EK, 3) == 'P')
                 AnalyseTrTense(i);
@@ -614,7 +614,7 @@ void TrEnEngine::AnalyseTrSuffixes() {
     CollectRecordNumbers();
 }
 
-std::string TrEnEngine::TrPastParticiple(const TrEntry& verb) {
+std::string TrMorphology::TrPastParticiple(const TrEntry& verb) {
     // The English participle of a verb entry: a "be_"/"get_" verb gives its
     // adjective (be_ashamed: ashamed, get_bored: bored), any other verb its
     // past participle (relax: relaxed, break: broken).
@@ -626,14 +626,14 @@ std::string TrEnEngine::TrPastParticiple(const TrEntry& verb) {
     std::string irregular;
     if (LookupTrEntry("ASPP_" + head, 2)) {
         DecodeTrEntry(Target::Last);
-        if (Mid(TrLastEntry.EK, 3, 4) == "AS") irregular = TrLastEntry.ING;
+        if (Mid(dict_.LastEntry.EK, 3, 4) == "AS") irregular = dict_.LastEntry.ING;
     }
     std::string past = verb.YAD;
     if (std::size_t p = past.find('_'); p != std::string::npos && p > 0) past.resize(p);
     return TrParticiple(head, past, irregular) + tail;
 }
 
-void TrEnEngine::ParticipleBeforeSeem() {
+void TrMorphology::ParticipleBeforeSeem() {
     // A third person -mIş form before görün-/gözük- (seem, look) or hisset-
     // (feel) is the English past participle as an adjective: rahatlamış
     // görünüyor: he looks relaxed; utanmış hissediyorum: I feel ashamed.
@@ -660,7 +660,7 @@ void TrEnEngine::ParticipleBeforeSeem() {
     }
 }
 
-void TrEnEngine::MustConstruction() {
+void TrMorphology::MustConstruction() {
     // "<infinitive> zorunda" + copula, or + kal-: have to / had to
     // (gitmek zorundayım: I have to go; gitmek zorunda kaldı: he had to go).
     for (std::size_t n = 1; n < s_.WordCount; ++n) {
@@ -696,7 +696,7 @@ void TrEnEngine::MustConstruction() {
     }
 }
 
-void TrEnEngine::NeedConstruction() {
+void TrMorphology::NeedConstruction() {
     // A verbal noun with its owner's ending + gerek-/lazım: need to
     // (gitmem gerekiyor: I need to go; gitmemiz gerekti: we needed to go;
     // beklemen gerekmez: you don't need to wait; çalışması gerekiyor mu:
@@ -754,7 +754,7 @@ void TrEnEngine::NeedConstruction() {
     }
 }
 
-void TrEnEngine::BetterConstruction() {
+void TrMorphology::BetterConstruction() {
     // A conditional + iyi olur: had better (gitsek iyi olur: we'd better
     // go; acele etmesem iyi olur: I'd better not hurry).
     for (std::size_t n = 1; n + 2 <= s_.WordCount; ++n) {
@@ -772,7 +772,7 @@ void TrEnEngine::BetterConstruction() {
     }
 }
 
-void TrEnEngine::PossessiveHave() {
+void TrMorphology::PossessiveHave() {
     // "<possessed noun> var/yok" is English "have": kızım var -> I have a
     // daughter, bir şansın vardı -> you had a chance, araban yok mu -> don't
     // you have a car. The owner's person becomes the verb's person.
@@ -828,26 +828,26 @@ void TrEnEngine::PossessiveHave() {
     }
 }
 
-void TrEnEngine::AnalyseTrTense(std::size_t i) {
+void TrMorphology::AnalyseTrTense(std::size_t i) {
     std::string s = X(i);
     if (s.empty() || s[0] == '*') return;
-    TrLastEntry.Clear();
+    dict_.LastEntry.Clear();
     TrEntry& w = E(i);
     bool has_next = i + 1 <= s_.WordCount;
     enum { kNone, kRules, kDone } next = kNone;
 
     if (i >= 2 && S(i - 1) == S(i) && LookupTrEntry(s_.AnalysedSuffix.at(i - 1) + "_" + s + "_", 3)) {
         DecodeTrEntry(Target::Last);
-        SetAt(w.EK, 3, At(TrLastEntry.EK, 3) ? At(TrLastEntry.EK, 3) : '.');
-        SetAt(w.EK, 4, At(TrLastEntry.EK, 4) ? At(TrLastEntry.EK, 4) : '.');
-        K1(i) = Cut(TrLastEntry.YING, kCodeMax);
-        if (Tracing()) TrTraceAnalysis.push_back(Counter() + "ZAMAN-EK1--->" + TrLastEntry.key);
+        SetAt(w.EK, 3, At(dict_.LastEntry.EK, 3) ? At(dict_.LastEntry.EK, 3) : '.');
+        SetAt(w.EK, 4, At(dict_.LastEntry.EK, 4) ? At(dict_.LastEntry.EK, 4) : '.');
+        K1(i) = Cut(dict_.LastEntry.YING, kCodeMax);
+        if (Tracing()) trace_.Analysis.push_back(Counter() + "ZAMAN-EK1--->" + dict_.LastEntry.key);
         next = kRules;
     }
     if (next == kNone && has_next && LookupTrEntry(s + W(i + 1) + "_", 3)) {
         W(i + 1).clear();
         DecodeTrEntry(Target::Last);
-        if (Tracing()) TrTraceAnalysis.push_back(Counter() + "ZAMAN-EK2--->" + TrLastEntry.key);
+        if (Tracing()) trace_.Analysis.push_back(Counter() + "ZAMAN-EK2--->" + dict_.LastEntry.key);
         next = kRules;
     }
     if (next == kNone && has_next) {
@@ -863,12 +863,12 @@ void TrEnEngine::AnalyseTrTense(std::size_t i) {
         }
         if (LookupTrEntry(key, 3)) {
             DecodeTrEntry(Target::Last);
-            if (Tracing()) TrTraceAnalysis.push_back(Counter() + "ZAMAN-EK3--->" + TrLastEntry.key);
-            char e5 = At(TrLastEntry.EK, 5), e6 = At(TrLastEntry.EK, 6);
+            if (Tracing()) trace_.Analysis.push_back(Counter() + "ZAMAN-EK3--->" + dict_.LastEntry.key);
+            char e5 = At(dict_.LastEntry.EK, 5), e6 = At(dict_.LastEntry.EK, 6);
             if (e5 == 'R' && e6 == '3' && At(w.EK, 4) == 'Y') e6 = '1';
             SetAt(w.EK, 3, e5 ? e5 : '.');
             SetAt(w.EK, 4, e6 ? e6 : '.');
-            K1(i) = TrLastEntry.YING.empty() ? std::string() : TrLastEntry.YING.substr(0, 1);
+            K1(i) = dict_.LastEntry.YING.empty() ? std::string() : dict_.LastEntry.YING.substr(0, 1);
             W(i + 1).clear();
             if (with_third) W(i + 2).clear();
             next = kDone;
@@ -876,25 +876,25 @@ void TrEnEngine::AnalyseTrTense(std::size_t i) {
     }
     if (next == kNone && LookupTrEntry(s + "_", 3)) {
         DecodeTrEntry(Target::Last);
-        if (Tracing()) TrTraceAnalysis.push_back(Counter() + "ZAMAN-EK4--->" + TrLastEntry.key);
-        if (At(w.EK, 6) == 'n') TrLastEntry.YING = TrLastEntry.DING.substr(0, kYingMax);
-        std::string r = Mid(TrLastEntry.EK, 5, 6);
+        if (Tracing()) trace_.Analysis.push_back(Counter() + "ZAMAN-EK4--->" + dict_.LastEntry.key);
+        if (At(w.EK, 6) == 'n') dict_.LastEntry.YING = dict_.LastEntry.DING.substr(0, kYingMax);
+        std::string r = Mid(dict_.LastEntry.EK, 5, 6);
         if (r == "R2") {
             SetAt(w.EK, 3, 'R');
             SetAt(w.EK, 4, '2');
-            K1(i) = Cut(TrLastEntry.YING, kCodeMax);
+            K1(i) = Cut(dict_.LastEntry.YING, kCodeMax);
             next = kDone;
         } else if (r == "R3") {
             SetAt(w.EK, 3, 'R');
             SetAt(w.EK, 4, At(w.EK, 4) == 'Y' ? '1' : '3');
-            K1(i) = Cut(TrLastEntry.YING, kCodeMax);
+            K1(i) = Cut(dict_.LastEntry.YING, kCodeMax);
             next = kDone;
         } else {
             next = kRules;
         }
     }
     if (next == kRules) {
-        TrEntry& t = TrLastEntry;
+        TrEntry& t = dict_.LastEntry;
         bool found = At(t.EK, 4) == 'P';
         bool stop = false;
         if (Mid(t.EK, 4, 6) == "PPG") {
@@ -954,10 +954,10 @@ void TrEnEngine::AnalyseTrTense(std::size_t i) {
         w.YAD = Cut("was_" + part, kYadMax);
     }
     Step("TDX=" + std::to_string(i) + " " + "ZAMAN,Katek=" + K1(i));
-    if (Tracing()) TrTraceAnalysis.push_back(Counter() + "ZAMAN--->" + s + "---" + K1(i));
+    if (Tracing()) trace_.Analysis.push_back(Counter() + "ZAMAN--->" + s + "---" + K1(i));
 }
 
-void TrEnEngine::AnalyseTrCase(std::size_t i) {
+void TrMorphology::AnalyseTrCase(std::size_t i) {
     std::string s = X(i);
     TrEntry& w = E(i);
     bool has_next = i + 1 <= s_.WordCount;
@@ -1018,15 +1018,15 @@ void TrEnEngine::AnalyseTrCase(std::size_t i) {
         if (has_next) {
             if (LookupTrEntry(s + "_" + W(i + 1) + "_", 3)) {
                 found = true;
-                long idx = TrFoundIndex;
+                long idx = dict_.FoundIndex;
                 W(i + 1) = Cut(s + "_" + W(i + 1), kSlotMax);
                 if (LookupTrEntry(W(i + 1), 1)) {
                     DecodeTrEntry(Target::Suffix);
                     E(i + 1) = s_.SuffixEntry;
                 }
-                TrFoundIndex = idx;
-                TrFoundFlag = true;
-                TrDecodeAllowed = true;
+                dict_.FoundIndex = idx;
+                dict_.FoundFlag = true;
+                dict_.DecodeAllowed = true;
             } else if (LookupTrEntry(s + W(i + 1) + "_", 3)) {
                 found = true;
             }
@@ -1059,18 +1059,18 @@ void TrEnEngine::AnalyseTrCase(std::size_t i) {
             if (At(w.EK, 5) == '>') SetAt(w.EK, 5, '.');
             if (LookupTrEntry(s + "_", 3)) {
                 DecodeTrEntry(Target::Last);
-                K1(i) = Cut(TrLastEntry.YING, kCodeMax);
-                K2(i) = Cut(TrLastEntry.YYING, kCodeMax);
-                K3(i) = Cut(TrLastEntry.YED, kCodeMax);
+                K1(i) = Cut(dict_.LastEntry.YING, kCodeMax);
+                K2(i) = Cut(dict_.LastEntry.YYING, kCodeMax);
+                K3(i) = Cut(dict_.LastEntry.YED, kCodeMax);
                 if (At(K1(i), 7) == 'i') {
                     SetAt(w.EK, 4, '5');
                     go_class = false;
                 } else if (At(K1(i), 7) == 'w') {
                     SetAt(w.EK, 4, 'W');
                     go_class = false;
-                } else if (Mid(TrLastEntry.EK, 3, 5) == "<PF") {
+                } else if (Mid(dict_.LastEntry.EK, 3, 5) == "<PF") {
                     SetAt(w.EK, 4, 'P');
-                    K1(i) = Cut(TrLastEntry.ING, kCodeMax);
+                    K1(i) = Cut(dict_.LastEntry.ING, kCodeMax);
                 } else if (IsFirstPersonCopula(i, s)) {
                     // öğretmenim at the end of the sentence: "I am a teacher"
                     SetAt(w.EK, 4, 'P');
@@ -1109,11 +1109,11 @@ void TrEnEngine::AnalyseTrCase(std::size_t i) {
         }
     }
     if (Tracing())
-        TrTraceAnalysis.push_back(Counter() + "ISMAN--->" + W(i) + ";" + s + ";" + w.EK + ";" + K1(i) + ";" +
+        trace_.Analysis.push_back(Counter() + "ISMAN--->" + W(i) + ";" + s + ";" + w.EK + ";" + K1(i) + ";" +
                                   w.YED);
 }
 
-bool TrEnEngine::IsFirstPersonCopula(std::size_t i, std::string_view suffix) const {
+bool TrMorphology::IsFirstPersonCopula(std::size_t i, std::string_view suffix) const {
     // After a consonant the endings -im/-ım/-um/-üm are both "my" and "I am".
     // The last word of a sentence is its predicate, so "I am" unless the
     // sentence names the owner (benim) or points at the thing (bu, şu).
@@ -1130,7 +1130,7 @@ bool TrEnEngine::IsFirstPersonCopula(std::size_t i, std::string_view suffix) con
     return true;
 }
 
-void TrEnEngine::ChooseTrPreposition(std::size_t i) {
+void TrMorphology::ChooseTrPreposition(std::size_t i) {
     TrEntry& w = E(i);
     if (w.ING.empty()) return;
     s_.PrepositionText.clear();
@@ -1210,7 +1210,7 @@ void TrEnEngine::ChooseTrPreposition(std::size_t i) {
     s_.PrepositionText = Cut(s_.PrepositionText, 30);
 }
 
-bool TrEnEngine::SplitTrSuffixWord(std::string_view text_in, std::size_t slot, int mode) {
+bool TrMorphology::SplitTrSuffixWord(std::string_view text_in, std::size_t slot, int mode) {
     std::string t(Trim(text_in));
     if (t.empty()) return false;
     std::size_t len = t.size() - 1;
@@ -1220,7 +1220,7 @@ bool TrEnEngine::SplitTrSuffixWord(std::string_view text_in, std::size_t slot, i
             DecodeTrEntry(Target::Slot, slot);
             return true;
         }
-        std::size_t plus = TrLastEntry.YED.find('+');
+        std::size_t plus = dict_.LastEntry.YED.find('+');
         if (plus != std::string::npos) {
             len = plus;
             s_.SentenceState = '+';

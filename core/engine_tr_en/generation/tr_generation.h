@@ -1,0 +1,63 @@
+// English generation of the Turkish-to-English engine: verb-pattern
+// templates give the English of each clause, module templates join runs of
+// clauses into sentences, and the verb-phrase builders turn a clause's code
+// into auxiliaries, negation and verb forms.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/engine_tr_en/tr_stage.h"
+
+namespace zelmor::tr_en {
+
+class TrGeneration : public TrStage {
+public:
+    using TrStage::TrStage;
+
+    /// Writes the English of the sentence's clauses (OutputHead, OutputBody,
+    /// OutputTail; SentenceState 'W' when it wrote the body).
+    void GenerateTrEnglish();
+    std::string RunTrVerbTemplate(std::string_view key, std::size_t clause_start);
+    std::string RunTrModuleTemplate(const TrEntry& module, std::size_t first_clause);
+    std::string RunTrNounTemplate(std::size_t first_clause, std::size_t last_clause);
+    /// Takes clause c out; the clauses after it move up.
+    void RemoveClause(std::size_t c);
+
+    /// The English of the verb clause of words first..last from its verb's pattern.
+    std::string RunTrVerbTemplate(const TrEntry& verb, std::size_t first, std::size_t last);
+
+private:
+    std::string ModuleText(std::size_t first, std::size_t last, const TrEntry* module);
+    std::string BeForm(std::size_t c, char tense, bool with_c0) const;
+    std::string VerbPhrase(std::size_t c);
+    // VerbPhrase before the adverb of frequency or degree of the clause
+    // (PreVerb) goes in front of its main verb.
+    std::string VerbPhraseCore(std::size_t c);
+    std::string HaveForm(std::size_t c, bool question_column);
+    std::string QuestionDo(std::size_t c) const;
+    // A question of a simple tense or a modal: the auxiliary goes before
+    // the subject (did you go, can you swim) and the verb keeps its base form.
+    bool IsBeVerbWithDo(std::size_t c) const;
+    bool QuestionInverts(std::size_t c) const;
+    std::string QuestionAux(std::size_t c) const;
+    std::string ClauseText(std::size_t c) const;
+    // The verb code of clause c as the English verb agrees with its subject:
+    // a third person singular code after a plural subject (çocuklar
+    // oynuyor, Tom ve Mary geldi) reads as the third person plural.
+    std::string AgreedCode(std::size_t c) const;
+    // Marks the verb clauses whose subject is plural (PluralSubject) and
+    // reads a plural common noun that begins the sentence before a third
+    // person verb as its subject (Kuşlar uçar: birds fly).
+    void AgreeTrSubjects();
+    std::string& ClauseCodeRef(std::size_t c) { return s_.Katek.at(c); }
+    std::string Comparison(std::size_t first, std::size_t second) const;
+    // The module template of a run of clauses that has no "W" entry, built
+    // from its clause codes the way the module generator builds the entries:
+    // subject, verb phrase, objects, adverbials. False when the run has no
+    // single predicate at its end or holds a clause of another kind.
+    bool ShapeModule(std::size_t first, std::size_t last, TrEntry& module);
+};
+
+}  // namespace zelmor::tr_en
