@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/engine_tr_en/tr_stage.h"
+#include "core/engine_tr_en/tr_verb_tense.h"
 
 namespace zelmor::tr_en {
 
@@ -58,6 +60,56 @@ private:
     // subject, verb phrase, objects, adverbials. False when the run has no
     // single predicate at its end or holds a clause of another kind.
     bool ShapeModule(std::size_t first, std::size_t last, TrEntry& module);
+
+    // Phases of GenerateTrEnglish, in their order.
+    std::string Code2(std::size_t c) const;  // the clause code, two letters
+    // Clause rewrites before any English is written.
+    void TimeAdverbials();
+    void ComparisonThan();
+    void VerbStemAsSubject();
+    void NounIntoPredicate();
+    void VerbalNounPhrases();
+    std::size_t PredicateClause();
+    std::string ClauseKey(std::size_t c);
+    void SetClauseEnglish(std::size_t c, std::string english);
+    std::size_t NegativeConcord(std::size_t pred, std::string& code, bool question);
+    void MidVerbAdverbs(std::size_t pred, const std::string& code, bool question);
+    // Tense and aspect.
+    struct TenseTrigger {
+        TrEntry entry;
+        std::size_t clause;
+    };
+    bool AspectEntry(const std::string& key, TrEntry& found);
+    TrAspect VerbAspect(std::size_t c);
+    bool IsVerbClause(std::size_t c);
+    bool HasComplement(std::size_t c);
+    std::vector<TenseTrigger> TenseTriggers();
+    const TenseTrigger* TriggerFor(const std::vector<TenseTrigger>& triggers, std::size_t c, std::string_view kind,
+                                   bool question, bool negative);
+    std::string ClauseAspect(std::size_t c, const std::vector<TenseTrigger>& triggers, bool question, bool negative);
+    void ClauseTense(std::size_t c, const std::vector<TenseTrigger>& triggers);
+    // The module of the whole sentence.
+    std::string ModulePattern();
+    bool ModuleEntry(const std::string& key, TrEntry& found);
+    bool PossessionModule(const std::string& pattern, TrEntry& module);
+    bool PossessionQuestionModule(const std::string& pattern, TrEntry& module);
+    bool ComparisonModule(const std::string& pattern, TrEntry& module);
+    bool WholeSentenceModule(const std::string& pattern);
+    bool MoveEdgeClauses();
+    bool RestModule();
+    // The sentence cut into modules.
+    struct ModuleRun {
+        std::size_t first, last;  // clauses
+        bool has_entry;
+        TrEntry entry;
+        std::string code;  // the module's code in the sentence plan
+    };
+    bool LongestModuleRun(std::size_t c, ModuleRun& m);
+    void CodeCutModuleRun(std::size_t c, ModuleRun& m);
+    std::vector<ModuleRun> CutModules(const std::string& pattern);
+    void WriteModules(const std::vector<ModuleRun>& modules, const std::string& pattern);
+    std::string PlannedBody(const std::string& plan, const std::vector<ModuleRun>& modules,
+                            const std::vector<std::string>& texts);
 };
 
 }  // namespace zelmor::tr_en
