@@ -1,0 +1,626 @@
+// Module templates ("W" entries, or a template shaped from the clause
+// codes) join runs of clauses into English sentences.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/engine_tr_en/generation/english_forms.h"
+#include "core/engine_tr_en/generation/tr_generation.h"
+#include "core/engine_tr_en/tr_tables.h"
+#include "core/engine_tr_en/tr_verb_tense.h"
+#include "core/text/split.h"
+#include "core/text/turkish_case.h"
+
+namespace zelmor::tr_en {
+
+using namespace english_forms;
+using text::ReplaceAll;
+using text::Trim;
+using text::TrimRight;
+
+// ---------------------------------------------------------------------------
+// Module templates
+
+std::string TrGeneration::RunTrModuleTemplate(const TrEntry& module, std::size_t first_clause) {
+    std::string source = ReplaceAll(ReplaceAll(ReplaceAll(s_.SourceText, "-", " "), "n9", " "), "_", " ");
+    while (Contains(source, "  ")) source = ReplaceAll(source, "  ", " ");
+    std::string user = LookupTrUser(source, 0);
+    if (user != "***") return user;
+
+    std::string tmpl = module.ING;
+    if (!module.YAD.empty() && module.YAD[0] == '+') tmpl += module.YAD.substr(1);
+    tmpl = Cut(tmpl, 60);
+    Step("**TSORB__" + tmpl);
+    for (auto& x : s_.ClauseExtras) x.clear();
+
+    auto clause = [&](char d) -> std::size_t {
+        if (!IsDigit(d) || d == '0') return 0;
+        std::size_t c = first_clause + static_cast<std::size_t>(d - '1');
+        return (c >= 1 && c <= s_.ClauseCount) ? c : 0;
+    };
+    auto english = [&](std::size_t c) -> std::string {
+        std::string s = s_.ClauseTable.at(c).ING;
+        if (s == "a lot of") s = "very much";
+        if (LookupTrEntry(s_.ClauseTable.at(c).key + "(*)", 2)) {
+            DecodeTrEntry(Target::Last);
+            s = dict_.LastEntry.ING;
+        }
+        return s;
+    };
+    auto person_word = [](char p) -> std::string {
+        switch (p) {
+            case 'A': return "I";
+            case 'B': return "you";
+            case 'C': return "it*";
+            case 'D': return "we";
+            case 'E': return "they";
+            default: return {};
+        }
+    };
+    std::string out;
+    for (std::size_t p = 0; p < tmpl.size(); ++p) {
+        auto at = [&](std::size_t k) { return p + k < tmpl.size() ? tmpl[p + k] : '\0'; };
+        char ch = tmpl[p];
+        if (ch == '*') {
+            if (std::size_t c = clause(at(1))) {
+                // a question verb written bare after its subject (what do I
+                // need to do) keeps have to / need to
+                Code k{K1(c)};
+                bool verb = At(s_.ClauseCodes.at(c), 1) == 'P' && (k.question() || s_.QuestionMark) && !(k.aux() >= 'M' && k.aux() <= 'R');
+                if (verb && k.extra() == 'h') Append(out, "have to");
+                if (verb && k.extra() == 'n') Append(out, "need to");
+                Append(out, english(c));
+            }
+            ++p;
+            continue;
+        }
+        if (ch != '@') continue;
+        char el = at(1);
+        char d1 = at(2), d2 = at(3);
+        std::size_t c = clause(d1);
+        p += 2;  // element and its first argument
+        switch (el) {
+            case '"': {
+                if (!c) break;
+                std::size_t k = kTrConjunctionKeys.find(At(K1(c), 7));
+                if (At(K1(c), 7) && k != std::string_view::npos) Append(out, kTrConjunctions[k]);
+                break;
+            }
+            case '$': {
+                if (c) {
+                    static constexpr std::string_view keys = "ideabwcLIst";
+                    static constexpr std::array<std::string_view, 11> words = {
+                        "if ", "while ", "unless ", "after ", "before ", "when ", "until ", "from ", "ing ",
+                        "since ", "after "};
+                    char x = At(K1(c), 7);
+                    // 'd' reads "unless", 'e' "while": the table pairs letters in order.
+                    std::size_t k = x ? keys.find(x) : std::string_view::npos;
+                    if (x == 'd') Append(out, "unless ");
+                    else if (x == 'e') Append(out, "while ");
+                    else if (k != std::string_view::npos) Append(out, words[k]);
+                } else if (d1 == 'D') {
+                    Append(out, module.DING);
+                } else if (d1 == 'n' && d2 == 'g') {
+                    out = std::string(TrimRight(out)) + "ing ";
+                    ++p;
+                } else if (d1 == 'W' && d2 >= '1' && d2 <= '5') {
+                    static constexpr std::array<std::string_view, 5> w = {"it ", "o*clock ", "where ", "when ",
+                                                                          "what "};
+                    Append(out, w[static_cast<std::size_t>(d2 - '1')]);
+                    ++p;
+                } else {
+                    Append(out, module.YED);
+                    --p;  // the character after "$" is not an argument
+                }
+                break;
+            }
+            case ',': out = std::string(TrimRight(out)) + ", "; --p; break;
+            case '?': if (c) SetAt(K1(c), 6, '?'); break;
+            case 'A': {
+                std::size_t c2 = clause(d2);
+                if (d1 == '=' && clause(d2)) {
+                    // An imperative has no subject (konuşma: don't speak),
+                    // except where a pronoun clause leads the sentence.
+                    Code k{K1(clause(d2))};
+                    bool imperative = k.person() == 'B' && k.aux() == 'A' && k.tense() == '0' && !k.question();
+                    // gidelim: let's go; gideyim: let me go.
+                    bool optative = (k.person() == 'A' || k.person() == 'D') && k.aux() == 'A' && k.tense() == '0' &&
+                                    !k.question() && !StartsWith(s_.ClauseCodes.at(first_clause), "EE");
+                    if (optative) {
+                        Append(out, k.person() == 'D' ? "let's" : "let me");
+                    } else if (!imperative) {
+                        Append(out, person_word(k.person()));
+                    } else if (StartsWith(s_.ClauseCodes.at(first_clause), "EE")) {
+                        // The pronoun rules of the post-edit need the
+                        // person word; the subject goes after them.
+                        Append(out, person_word(k.person()));
+                        s_.Imperative = true;
+                    }
+                    ++p;
+                } else if (d1 == '>' && c2) {
+                    // The subject pronoun of a possessive owner (onun: his ->
+                    // he), whether or not it began the sentence.
+                    static const std::pair<std::string_view, std::string_view> map[] = {
+                        {"their", "they"}, {"my", "I"}, {"your", "you"}, {"our", "we"},
+                        {"his", "he"},     {"her", "she"}, {"its", "it"}};
+                    std::string t = english(c2);
+                    t.erase(std::remove(t.begin(), t.end(), '*'), t.end());
+                    t = " " + text::AsciiLowerCase(t) + " ";
+                    for (auto& [from, to] : map)
+                        if (Contains(t, " " + std::string(from) + " ")) {
+                            Append(out, to);
+                            break;
+                        }
+                    ++p;
+                } else if (d1 == '<' && c2) {
+                    out = s_.ClauseTable.at(c2).YAD.empty() ? english(c2) : s_.ClauseTable.at(c2).YAD;
+                    out += " ";
+                    ++p;
+                } else if (c && IsDigit(d2)) {
+                    std::size_t slot = static_cast<std::size_t>(d2 - '0');
+                    if (slot < s_.ClauseExtras.size()) s_.ClauseExtras[slot] = english(c);
+                    ++p;
+                }
+                break;
+            }
+            case 'B': if (c) Append(out, BeForm(c, At(K1(c), 2) == 'G' ? '2' : At(K1(c), 3), false)); break;
+            case 'C':
+                if (c) {
+                    char f = At(K1(c), 4);
+                    Append(out, f == 'I' ? "being " : "be ");
+                    const TrEntry& cl = s_.ClauseTable.at(c);
+                    Append(out, cl.DING.empty() ? cl.YAD : cl.DING);
+                    if (c < s_.ClauseExtras.size()) Append(out, s_.ClauseExtras[c]);
+                }
+                break;
+            case 'D':
+                if (c) {
+                    const std::string code = AgreedCode(c);
+                    Code k{code};
+                    std::string a = k.question() ? QuestionDo(c)
+                                    : (k.aux() >= 'M' && k.aux() <= 'R') ? ModalWord(k) : AuxWord(k.aux());
+                    Append(out, a + (k.negative() && !k.question() ? " not" : ""));
+                }
+                break;
+            case 'E': if (c && At(K1(c), 6) == 'O' && At(K1(c), 3) == '3') Append(out, "have"); break;
+            case 'd': if (c && At(K1(c), 6) == '?' && At(K1(c), 3) == '3') Append(out, "have"); break;
+            case 'F':
+            case 'f':
+                if (c) {
+                    Code k{K1(c)};
+                    if (!k.question()) Append(out, BeForm(c, k.form() ? k.form() : '1', false));
+                    else if (el == 'f') SetAt(K1(c), 6, '?');
+                    if (el == 'F') {
+                        if (k.extra() == 'L') Append(out, " from ");
+                        std::string e = english(c);
+                        if (d2 == 't') {
+                            if (StartsWith(e, "the ")) e = e.substr(4);
+                            ++p;
+                        }
+                        Append(out, e);
+                    }
+                }
+                break;
+            case 'G': if (c) Append(out, AddIng(english(c))); break;
+            case 'H': if (c) Append(out, HaveForm(c, false)); break;
+            case 'I':
+                if (c) {
+                    char pp = At(K1(c), 1);
+                    Append(out, (pp >= 'A' && pp <= 'E') ? (d2 == '2' ? "whom " : "who ") : "that ");
+                    if (IsDigit(d2)) ++p;
+                }
+                break;
+            case 'J':
+            case 'O':
+                if (c && c < s_.ClauseExtras.size()) Append(out, s_.ClauseExtras[c] + (el == 'O' ? " " : ""));
+                break;
+            case 'L':
+                if (c && d2 == 'x' && clause(at(4))) {
+                    std::size_t c2 = clause(at(4));
+                    if (LookupTrEntry(s_.ClauseTable.at(c).key + "_" + s_.ClauseTable.at(c2).key, 0)) {
+                        DecodeTrEntry(Target::Last);
+                        Append(out, dict_.LastEntry.ING);
+                    }
+                    p += 2;
+                }
+                break;
+            case 'M':
+                if (c) Append(out, Code{K1(c)}.negative() ? "do not " : "to ");
+                break;
+            case 'P':
+                if (c) {
+                    std::string v = VerbPhrase(c);
+                    char pp = At(K1(c), 1);
+                    if (At(s_.ClauseTable.at(c).EK, 6) == 'b') {
+                        static constexpr std::array<std::string_view, 5> self = {
+                            "myself", "yourself", "itself", "ourself", "theirself"};
+                        if (pp >= 'A' && pp <= 'E') v += " " + std::string(self[static_cast<std::size_t>(pp - 'A')]);
+                    }
+                    if (pp >= 'A' && pp <= 'E')
+                        v = ReplaceAll(v, "(O)", kTrPossessives[static_cast<std::size_t>(pp - 'A' + 1)]);
+                    Append(out, v);
+                }
+                break;
+            case 'R':
+                if (c) {
+                    std::string code = s_.ClauseCodes.at(c);
+                    for (auto& ch2 : code) if (ch2 == 'b') ch2 = 'B';
+                    if (LookupTrEntry("T" + code, 2)) {
+                        DecodeTrEntry(Target::Last);
+                        Append(out, dict_.LastEntry.ING);
+                    }
+                }
+                break;
+            case 'S':
+                if (c && clause(d2)) SetAt(K1(clause(d2)), 1, At(K1(c), 1) ? At(K1(c), 1) : '.');
+                if (IsDigit(d2)) ++p;
+                break;
+            case 'W': if (IsDigit(d2)) ++p; break;
+            case 'X': if (c) K1(c) = K3(c); break;
+            case 'k':
+                if (c && clause(d2)) {
+                    s_.ClauseCodes.at(c) = s_.ClauseCodes.at(clause(d2));
+                    char x = At(K1(c), 7);
+                    if (x == 'i') Append(out, "if ");
+                    if (x == 'w') Append(out, "when ");
+                    ++p;
+                }
+                break;
+            case 'm': if (c) SetAt(K1(c), 7, '*'); break;
+            case 'n': if (c) s_.ClauseCodes.at(c) = Cut(module.YAD, 3); break;
+            case '}': if (c) s_.ClauseCodes.at(c) = Cut(module.YED, 3); break;
+            case 'T':
+            case 'z':
+                if (c) {
+                    Code k{K1(c)};
+                    char tense = k.form() ? k.form() : '1';
+                    if (tense == 'I' && k.tense() == '2') tense = '2';  // was/were going
+                    std::string aux = BeForm(c, tense, false);
+                    if (el == 'z') {
+                        if (k.question()) Append(out, QuestionInverts(c) ? QuestionAux(c) : aux);
+                    } else if (k.question()) {
+                        Append(out, aux);
+                        Append(out, english(c));
+                    } else {
+                        Append(out, english(c));
+                        Append(out, aux);
+                    }
+                }
+                break;
+            case 'V':
+                if (c) {
+                    char pp = At(K1(c), 1);
+                    Append(out, pp == 'A' ? "let me " : pp == 'D' ? "let us " : "let ");
+                    if (Code{K1(c)}.negative()) Append(out, " not ");
+                }
+                break;
+            case 'Y':
+                if (c && d2 == 'Y' && clause(at(4))) {
+                    std::string e = ReplaceAll(" " + english(clause(at(4))) + " ", " from ", " than ");
+                    Append(out, Trim(e));
+                    Append(out, QuestionDo(c));
+                    p += 2;
+                } else if (c) {
+                    Code k{K1(c)};
+                    if (k.aux() == 'M') Append(out, "may");
+                    else if (k.aux() == 'N') Append(out, "would");
+                    else Append(out, BeForm(c, k.tense() == '2' ? '2' : '1', true));
+                }
+                break;
+            case 'a':
+                if (c && clause(d2)) {
+                    std::string e = " " + s_.ClauseTable.at(c).ING + " ";
+                    static constexpr std::array<std::pair<std::string_view, char>, 6> poss = {
+                        {{"my", 'A'}, {"your", 'B'}, {"his", 'C'}, {"her", 'C'}, {"its", 'C'}, {"their", 'E'}}};
+                    for (auto& [w, person] : poss)
+                        if (Contains(e, " " + std::string(w) + " ")) {
+                            e = ReplaceAll(e, " " + std::string(w) + " ", " ");
+                            SetAt(K1(clause(d2)), 1, person);
+                            break;
+                        }
+                    s_.ClauseTable.at(c).ING = Cut(Trim(e), kIngMax);
+                    ++p;
+                }
+                break;
+            case 'b':
+                if (c) {
+                    static constexpr std::string_view obj[] = {"me", "you", "it", "us", "them"};
+                    char pp = At(K1(c), 1);
+                    if (pp >= 'A' && pp <= 'E') Append(out, obj[pp - 'A']);
+                }
+                break;
+            case 'c': if (c) Append(out, s_.ClauseTable.at(c).YAD); break;
+            case 'h': if (c) Append(out, HaveForm(c, true)); break;
+            case 'p':
+                if (c) {
+                    std::string code = K1(c);
+                    if (code == "P4+W3" || code == "P4=W3") Append(out, "where ");
+                    else if (code == "P4+W4" || code == "P4=W4") Append(out, "when ");
+                    else if (code == "P4+W5" || code == "P4=W5") Append(out, "what ");
+                    else if (LookupTrEntry("P4=" + s_.ClauseTable.at(c).key, 2)) {
+                        DecodeTrEntry(Target::Last);
+                        Append(out, dict_.LastEntry.ING);
+                    }
+                }
+                break;
+            case 'q':
+                if (c && !Contains(module.ING + module.YAD, "<?=O>")) {
+                    SetAt(K1(c), 6, '?');
+                    if (At(K1(c), 1) == 'A') SetAt(K1(c), 1, 'B');
+                }
+                break;
+            case '[':
+                if (c && clause(d2) && clause(at(4))) {
+                    std::size_t c2 = clause(d2), c3 = clause(at(4));
+                    std::string second = s_.ClauseTable.at(c2).key;
+                    std::size_t sp = second.rfind(' ');
+                    if (sp != std::string::npos) second = second.substr(sp + 1);
+                    if (LookupTrEntry(s_.ClauseTable.at(c).key + "+" + second + "+" + s_.ClauseTable.at(c3).key, 1)) {
+                        DecodeTrEntry(Target::Last);
+                        s_.ClauseTable.at(c3).ING = dict_.LastEntry.ING;
+                        s_.ClauseTable.at(c3).YAD = dict_.LastEntry.YAD;
+                    }
+                    p += 2;
+                }
+                break;
+            default:
+                if (static_cast<unsigned char>(el) == 0xE9) {  // "é"
+                    if (d1 == 'r' && clause(d2)) {
+                        TrEntry& cl = s_.ClauseTable.at(clause(d2));
+                        if (StartsWith(cl.ING, "of ")) cl.ING = cl.ING.substr(3);
+                        ++p;
+                    } else if (d1 == 'A') {
+                        Append(out, s_.SpareEntry.YAD);
+                    } else if (d1 == 'B') {
+                        Append(out, s_.SpareEntry.YED);
+                    }
+                }
+                break;
+        }
+    }
+    return std::string(Trim(out));
+}
+
+
+bool TrGeneration::ShapeModule(std::size_t first, std::size_t last, TrEntry& module) {
+    if (last < first + 1 || last - first + 1 > 9) return false;
+    const std::size_t n = last - first + 1;
+    std::vector<std::string> codes, english;
+    for (std::size_t c = first; c <= last; ++c) {
+        codes.push_back(Cut(s_.ClauseCodes.at(c) + "..", 2));
+        english.push_back(PlainEnglish(s_.ClauseTable.at(c).ING));
+        // A comma inside the run: the pieces are clauses of their own.
+        if (english.back() == "n9" || s_.ClauseTable.at(c).key == "*,") return false;
+    }
+    auto code = [&](std::size_t i) -> const std::string& { return codes[i - 1]; };
+    auto eng = [&](std::size_t i) -> const std::string& { return english[i - 1]; };
+    auto in = [](const std::string& c, std::initializer_list<std::string_view> set) {
+        return std::find(set.begin(), set.end(), c) != set.end();
+    };
+    auto object_code = [&](const std::string& c) { return in(c, {"FE", "FF", "EE", "FO"}); };
+    auto adverbial_code = [&](const std::string& c) {
+        return in(c, {"FG", "FI", "FJ", "FN", "FZ", "DD", "VV", "FQ"});
+    };
+    // mi after a predicate with değil asks the question (açık değil mi:
+    // isn't it open); its person is the subject's.
+    const bool question = n >= 2 && code(n) == "T?" && code(n - 1) == "VB";
+    const std::size_t v = question ? n - 1 : n;  // the predicate, 1-based in the run
+    const std::string pred = code(v);
+    const bool verb = in(pred, {"PP", "P0", "HN"});
+    const bool copula = in(pred, {"VT", "VB"});
+    const bool nominal = !verb && !copula;
+    if (nominal && (!in(pred, {"FF", "VV", "EE"}) || n > 4)) return false;
+    const std::size_t before = v - 1;
+
+    // Groups of clauses before the predicate: bir or a number, a possessive
+    // and hiç (hiç kimse) go with the noun phrase after them.
+    struct Group {
+        std::vector<std::size_t> clauses;
+        std::size_t head;
+    };
+    auto owner = [&](std::size_t i) { return code(i) == "EE" && OwnerPerson(eng(i)) != '\0'; };
+    auto glues = [&](std::size_t i) {
+        return code(i) == "XX" || owner(i) || code(i) == "FK" || code(i) == "Fk" || (code(i) == "DD" && eng(i) == "ever");
+    };
+    std::vector<Group> groups;
+    std::string lead;  // bir before the predicate: its article (Tom bir öğretmen)
+    std::string possessor;  // a genitive before the predicate: Tom's
+    for (std::size_t i = 1; i <= before; ++i) {
+        Group g{{}, i};
+        std::size_t h = i;
+        while (h <= before && glues(h)) {
+            g.clauses.push_back(h);
+            ++h;
+        }
+        if (h > before) {
+            // The glued words reach the predicate: only bir may (bir hasta
+            // değilim, Tom bir öğretmen).
+            if (g.clauses.size() == 1 && code(g.clauses[0]) == "XX" && (nominal || copula) && i == before) {
+                lead = eng(i);
+                break;
+            }
+            // A genitive before a noun predicate owns it (Ben Tom'un
+            // ortağıyım: I'm Tom's partner).
+            // Only a name (Tom'un), and only with a predicate noun; a need
+            // in the past writes its object into the verb's past form, so
+            // that one keeps its own order.
+            const std::string& owner_text = s_.ClauseTable.at(first + i - 1).ING;
+            const std::string& pred_text = s_.ClauseTable.at(first + v - 1).ING;
+            bool genitive = g.clauses.size() == 1 && (code(i) == "FK" || code(i) == "Fk") && StartsWith(owner_text, "*") &&
+                            (copula ? StartsWith(pred_text, "a ") || StartsWith(pred_text, "an ")
+                                    : At(K1(first + v - 1), 2) != 'G' && At(K1(first + v - 1), 3) != '2');
+            if (genitive && copula && i == before) {
+                possessor = s_.ClauseTable.at(first + i - 1).ING;
+                possessor.erase(std::remove(possessor.begin(), possessor.end(), '*'), possessor.end());
+                possessor += "'s";
+                break;
+            }
+            // A possessive owner of a need (onun sana ihtiyacı var) is its
+            // subject.
+            if (!(pred == "HN" && g.clauses.size() == 1 && (owner(g.clauses[0]) || genitive))) return false;
+            g.head = g.clauses[0];
+            groups.push_back(g);
+            break;
+        }
+        const std::string& c = code(h);
+        if (!object_code(c) && !adverbial_code(c)) return false;
+        if (c == "FO" && h != 1) return false;
+        if (!g.clauses.empty() && !(c[0] == 'F' || c == "EE")) return false;
+        g.clauses.push_back(h);
+        g.head = h;
+        groups.push_back(g);
+        i = h;
+    }
+
+    // The subject: the first group, when it is a pronoun or a noun phrase in
+    // the nominative; a bare noun (FO) before a verb is the object of a
+    // dropped subject unless another object follows.
+    bool has_subject = false, pronoun = false;
+    char owner_person = '\0';
+    if (!groups.empty() && pred != "P0") {
+        const Group& g = groups[0];
+        const std::string& c = code(g.head);
+        bool other_object = false;
+        for (std::size_t k = 1; k < groups.size(); ++k) other_object = other_object || object_code(code(groups[k].head));
+        if (pred == "HN" && owner(g.head)) {
+            has_subject = true;
+            owner_person = OwnerPerson(eng(g.head));
+        } else if (c == "EE" || c == "FF" || (pred == "HN" && (c == "FK" || c == "Fk"))) {
+            // (Tom'un ameliyata ihtiyacı var: Tom needs an operation)
+            has_subject = true;
+            pronoun = g.clauses.size() == 1 && c == "EE";
+        } else if (c == "FO") {
+            has_subject = g.clauses.size() > 1 || other_object || !verb;
+        } else if (c == "FE" && !verb && g.clauses.size() > 1 && owner(g.clauses[0])) {
+            // An owner and the possessed noun before a predicate (onun
+            // gözleri kırmızı: his eyes are red) are the subject.
+            has_subject = true;
+        }
+    }
+    if (nominal && !has_subject) return false;
+
+    std::string subject;
+    if (has_subject)
+        for (std::size_t k : groups[0].clauses) subject += " *" + std::to_string(k);
+    std::string& predicate_code = K1(first + v - 1);
+    std::vector<std::pair<std::size_t, std::string>> rewrites;  // clause, new English
+    if (has_subject && code(groups[0].head) == "FE") {
+        const std::string& e = s_.ClauseTable.at(first + groups[0].head - 1).ING;
+        if (StartsWith(e, "the ")) rewrites.emplace_back(groups[0].head, e.substr(4));
+    }
+
+    // The other groups: objects, then adverbials, then postposition phrases;
+    // adverbs of frequency and degree before the verb.
+    std::vector<std::string> objects, adverbials, postpositions, mid;
+    for (std::size_t k = has_subject ? 1 : 0; k < groups.size(); ++k) {
+        const Group& g = groups[k];
+        const std::string& c = code(g.head);
+        std::string text;
+        for (std::size_t i : g.clauses)
+            text += (text.empty() ? "" : " ") + (i == g.head && c == "FO" ? "@F" + std::to_string(i) + "t"
+                                                                             : "*" + std::to_string(i));
+        if (object_code(c)) {
+            objects.push_back(text);
+        } else if (c == "FQ") {
+            postpositions.push_back(text);
+        } else if (c == "DD" && g.clauses.size() == 1 && (MidAdverb(eng(g.head)) || (copula && k + 1 == groups.size()))) {
+            mid.push_back(text);
+        } else if (c == "VV" && copula && k + 1 == groups.size()) {
+            mid.push_back(text);  // yeni evliydik: we were newly married
+        } else {
+            adverbials.push_back(text);
+        }
+    }
+    std::string rest;
+    for (auto* list : {&objects, &adverbials, &postpositions})
+        for (const auto& t : *list) rest += " " + t;
+    std::string middle;
+    for (const auto& t : mid) middle += " " + t;
+
+    const std::string V = std::to_string(v);
+    std::string t;
+    if (verb) {
+        if (owner_person) t = "@z" + V + " @A=" + V + " @P" + V + rest;
+        else if (pronoun) t = "@z" + V + " *1 @A=" + V + middle + " @P" + V + rest + " @A=" + V + " *1";
+        else if (has_subject) t = "@z" + V + subject + middle + " @P" + V + rest;
+        else if (pred == "P0") t = std::string(Trim(middle)) + " *" + V + rest;
+        else t = "@z" + V + " @A=" + V + middle + " @P" + V + rest;
+    } else {
+        // The adverbs before the predicate go into its English, after the
+        // copula (I'm always tired, I'm not very hungry).
+        std::string pre;
+        for (std::size_t k = has_subject ? 1 : 0; k < groups.size(); ++k) {
+            const Group& g = groups[k];
+            for (const auto& m : mid)
+                if (m == "*" + std::to_string(g.head)) pre += std::string(s_.ClauseTable.at(first + g.head - 1).ING) + " ";
+        }
+        if (!lead.empty()) pre += lead + " ";
+        std::string predicate = s_.ClauseTable.at(first + v - 1).ING;
+        if (!possessor.empty()) {
+            for (std::string_view art : {"a ", "an ", "the "})
+                if (StartsWith(predicate, art)) predicate = predicate.substr(art.size());
+            pre += possessor + " ";
+        }
+        if (!pre.empty()) rewrites.emplace_back(v, pre + predicate);
+        for (std::size_t k = has_subject ? 1 : 0; k < groups.size(); ++k)
+            for (const auto& m : mid)
+                if (m == "*" + std::to_string(groups[k].head)) rewrites.emplace_back(groups[k].head, "");
+        if (pred == "VT") {
+            if (pronoun) t = "@S1" + V + " @B" + V + " *1 @F" + V + rest;
+            else if (has_subject) t = "@B" + V + subject + " @F" + V + rest;
+            else t = "@B" + V + " @A=" + V + " @F" + V + rest;
+        } else if (pred == "VB" && question) {
+            const std::string Q = std::to_string(v + 1);
+            if (pronoun) t = "@S1" + V + " @Y" + V + " *1 *" + V + rest;
+            else if (has_subject) t = "@Y" + V + subject + " *" + V + rest;
+            else t = "@S" + Q + V + " @Y" + V + " @A=" + V + " *" + V + rest;
+        } else if (pred == "VB") {
+            if (pronoun) t = "@S1" + V + " *1 @Y" + V + " *" + V + rest;
+            else if (has_subject) t = std::string(Trim(subject)) + " @Y" + V + " *" + V + rest;
+            else t = "@A=" + V + " @Y" + V + " *" + V + rest;
+        } else {
+            // No verb and no copula ending: the last noun phrase or adjective
+            // is the predicate (Tom bir öğretmen: Tom is a teacher).
+            t = std::string(Trim(subject)) + " @$D" + rest + " *" + V;
+            module.DING = "is";
+        }
+    }
+    // The shape holds: the clause texts and codes it relies on are set.
+    for (const auto& [k, text] : rewrites) s_.ClauseTable.at(first + k - 1).ING = Cut(text, kIngMax);
+    if (owner_person) SetAt(predicate_code, 1, owner_person);
+    module.key = "W";
+    for (const auto& c : codes) module.key += c;
+    module.EK = "..<>..";
+    module.ING = std::string(Trim(t));
+    return true;
+}
+
+std::string TrGeneration::RunTrNounTemplate(std::size_t first, std::size_t last) {
+    std::string key = "Z";
+    std::string turkish;
+    for (std::size_t c = first; c <= last && c <= s_.ClauseCount; ++c) {
+        key += "_" + s_.ClauseTable.at(c).YDEK;
+        if (c < s_.SentenceWords.size()) turkish += s_.SentenceWords[c] + " ";
+    }
+    std::string user = LookupTrUser(turkish, 0);
+    if (user != "***") return user;
+    key = ReplaceAll(key, "-", " ");
+    key = ReplaceAll(key, "<GD>,", "");
+    // "<..>," marks are removed as well.
+    for (std::size_t p = key.find('<'); p != std::string::npos; p = key.find('<', p)) {
+        std::size_t q = key.find(">,", p);
+        if (q == std::string::npos) break;
+        key.erase(p, q + 2 - p);
+    }
+    key = ReplaceAll(std::string(Trim(key)), " ", "_");
+    if (key.size() < kKeyMax && LookupTrEntry(key, 0)) {
+        DecodeTrEntry(Target::Last);
+        return dict_.LastEntry.ING;
+    }
+    if (!s_.NounModule.ING.empty()) return RunTrModuleTemplate(s_.NounModule, first);
+    std::string out;
+    for (std::size_t c = first; c <= last && c <= s_.ClauseCount; ++c) Append(out, s_.ClauseTable.at(c).ING);
+    return std::string(Trim(out));
+}
+
+}  // namespace zelmor::tr_en
