@@ -80,6 +80,7 @@ struct TrSentence {
 
     /// Empties every field, keeping the strings' storage.
     void Clear();
+    bool operator==(const TrSentence&) const = default;
 };
 
 }  // namespace zelmor::tr_en
