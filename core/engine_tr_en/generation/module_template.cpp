@@ -21,6 +21,36 @@ using text::TrimRight;
 // ---------------------------------------------------------------------------
 // Module templates
 
+// The clause a template digit names, counted from the module's first
+// clause; 0 for no digit or a clause past the sentence.
+std::size_t TrGeneration::TemplateClause(const TemplateRun& r, char d) const {
+    if (!IsDigit(d) || d == '0') return 0;
+    std::size_t c = r.first_clause + static_cast<std::size_t>(d - '1');
+    return (c >= 1 && c <= s_.ClauseCount) ? c : 0;
+}
+
+// The English of clause c in a template ("(*)" entries override it).
+std::string TrGeneration::TemplateEnglish(std::size_t c) {
+    std::string s = s_.ClauseTable.at(c).ING;
+    if (s == "a lot of") s = "very much";
+    if (LookupTrEntry(s_.ClauseTable.at(c).key + "(*)", 2)) {
+        DecodeTrEntry(Target::Last);
+        s = dict_.LastEntry.ING;
+    }
+    return s;
+}
+
+std::string TrGeneration::PersonWord(char p) {
+    switch (p) {
+        case 'A': return "I";
+        case 'B': return "you";
+        case 'C': return "it*";
+        case 'D': return "we";
+        case 'E': return "they";
+        default: return {};
+    }
+}
+
 std::string TrGeneration::RunTrModuleTemplate(const TrEntry& module, std::size_t first_clause) {
     std::string source = ReplaceAll(ReplaceAll(ReplaceAll(s_.SourceText, "-", " "), "n9", " "), "_", " ");
     while (Contains(source, "  ")) source = ReplaceAll(source, "  ", " ");
@@ -33,32 +63,11 @@ std::string TrGeneration::RunTrModuleTemplate(const TrEntry& module, std::size_t
     Step("**TSORB__" + tmpl);
     for (auto& x : s_.ClauseExtras) x.clear();
 
-    auto clause = [&](char d) -> std::size_t {
-        if (!IsDigit(d) || d == '0') return 0;
-        std::size_t c = first_clause + static_cast<std::size_t>(d - '1');
-        return (c >= 1 && c <= s_.ClauseCount) ? c : 0;
-    };
-    auto english = [&](std::size_t c) -> std::string {
-        std::string s = s_.ClauseTable.at(c).ING;
-        if (s == "a lot of") s = "very much";
-        if (LookupTrEntry(s_.ClauseTable.at(c).key + "(*)", 2)) {
-            DecodeTrEntry(Target::Last);
-            s = dict_.LastEntry.ING;
-        }
-        return s;
-    };
-    auto person_word = [](char p) -> std::string {
-        switch (p) {
-            case 'A': return "I";
-            case 'B': return "you";
-            case 'C': return "it*";
-            case 'D': return "we";
-            case 'E': return "they";
-            default: return {};
-        }
-    };
-    std::string out;
-    for (std::size_t p = 0; p < tmpl.size(); ++p) {
+    TemplateRun r{module, first_clause, tmpl};
+    std::string& out = r.out;
+    auto clause = [&](char d) { return TemplateClause(r, d); };
+    auto english = [&](std::size_t k) { return TemplateEnglish(k); };
+    for (std::size_t& p = r.p; p < tmpl.size(); ++p) {
         auto at = [&](std::size_t k) { return p + k < tmpl.size() ? tmpl[p + k] : '\0'; };
         char ch = tmpl[p];
         if (ch == '*') {
@@ -79,306 +88,398 @@ std::string TrGeneration::RunTrModuleTemplate(const TrEntry& module, std::size_t
         char d1 = at(2), d2 = at(3);
         std::size_t c = clause(d1);
         p += 2;  // element and its first argument
-        switch (el) {
-            case '"': {
-                if (!c) break;
-                std::size_t k = kTrConjunctionKeys.find(At(K1(c), 7));
-                if (At(K1(c), 7) && k != std::string_view::npos) Append(out, kTrConjunctions[k]);
-                break;
-            }
-            case '$': {
-                if (c) {
-                    static constexpr std::string_view keys = "ideabwcLIst";
-                    static constexpr std::array<std::string_view, 11> words = {
-                        "if ", "while ", "unless ", "after ", "before ", "when ", "until ", "from ", "ing ",
-                        "since ", "after "};
-                    char x = At(K1(c), 7);
-                    // 'd' reads "unless", 'e' "while": the table pairs letters in order.
-                    std::size_t k = x ? keys.find(x) : std::string_view::npos;
-                    if (x == 'd') Append(out, "unless ");
-                    else if (x == 'e') Append(out, "while ");
-                    else if (k != std::string_view::npos) Append(out, words[k]);
-                } else if (d1 == 'D') {
-                    Append(out, module.DING);
-                } else if (d1 == 'n' && d2 == 'g') {
-                    out = std::string(TrimRight(out)) + "ing ";
-                    ++p;
-                } else if (d1 == 'W' && d2 >= '1' && d2 <= '5') {
-                    static constexpr std::array<std::string_view, 5> w = {"it ", "o*clock ", "where ", "when ",
-                                                                          "what "};
-                    Append(out, w[static_cast<std::size_t>(d2 - '1')]);
-                    ++p;
-                } else {
-                    Append(out, module.YED);
-                    --p;  // the character after "$" is not an argument
-                }
-                break;
-            }
-            case ',': out = std::string(TrimRight(out)) + ", "; --p; break;
-            case '?': if (c) SetAt(K1(c), 6, '?'); break;
-            case 'A': {
-                std::size_t c2 = clause(d2);
-                if (d1 == '=' && clause(d2)) {
-                    // An imperative has no subject (konuşma: don't speak),
-                    // except where a pronoun clause leads the sentence.
-                    Code k{K1(clause(d2))};
-                    bool imperative = k.person() == 'B' && k.aux() == 'A' && k.tense() == '0' && !k.question();
-                    // gidelim: let's go; gideyim: let me go.
-                    bool optative = (k.person() == 'A' || k.person() == 'D') && k.aux() == 'A' && k.tense() == '0' &&
-                                    !k.question() && !StartsWith(s_.ClauseCodes.at(first_clause), "EE");
-                    if (optative) {
-                        Append(out, k.person() == 'D' ? "let's" : "let me");
-                    } else if (!imperative) {
-                        Append(out, person_word(k.person()));
-                    } else if (StartsWith(s_.ClauseCodes.at(first_clause), "EE")) {
-                        // The pronoun rules of the post-edit need the
-                        // person word; the subject goes after them.
-                        Append(out, person_word(k.person()));
-                        s_.Imperative = true;
-                    }
-                    ++p;
-                } else if (d1 == '>' && c2) {
-                    // The subject pronoun of a possessive owner (onun: his ->
-                    // he), whether or not it began the sentence.
-                    static const std::pair<std::string_view, std::string_view> map[] = {
-                        {"their", "they"}, {"my", "I"}, {"your", "you"}, {"our", "we"},
-                        {"his", "he"},     {"her", "she"}, {"its", "it"}};
-                    std::string t = english(c2);
-                    t.erase(std::remove(t.begin(), t.end(), '*'), t.end());
-                    t = " " + text::AsciiLowerCase(t) + " ";
-                    for (auto& [from, to] : map)
-                        if (Contains(t, " " + std::string(from) + " ")) {
-                            Append(out, to);
-                            break;
-                        }
-                    ++p;
-                } else if (d1 == '<' && c2) {
-                    out = s_.ClauseTable.at(c2).YAD.empty() ? english(c2) : s_.ClauseTable.at(c2).YAD;
-                    out += " ";
-                    ++p;
-                } else if (c && IsDigit(d2)) {
-                    std::size_t slot = static_cast<std::size_t>(d2 - '0');
-                    if (slot < s_.ClauseExtras.size()) s_.ClauseExtras[slot] = english(c);
-                    ++p;
-                }
-                break;
-            }
-            case 'B': if (c) Append(out, BeForm(c, At(K1(c), 2) == 'G' ? '2' : At(K1(c), 3), false)); break;
-            case 'C':
-                if (c) {
-                    char f = At(K1(c), 4);
-                    Append(out, f == 'I' ? "being " : "be ");
-                    const TrEntry& cl = s_.ClauseTable.at(c);
-                    Append(out, cl.DING.empty() ? cl.YAD : cl.DING);
-                    if (c < s_.ClauseExtras.size()) Append(out, s_.ClauseExtras[c]);
-                }
-                break;
-            case 'D':
-                if (c) {
-                    const std::string code = AgreedCode(c);
-                    Code k{code};
-                    std::string a = k.question() ? QuestionDo(c)
-                                    : (k.aux() >= 'M' && k.aux() <= 'R') ? ModalWord(k) : AuxWord(k.aux());
-                    Append(out, a + (k.negative() && !k.question() ? " not" : ""));
-                }
-                break;
-            case 'E': if (c && At(K1(c), 6) == 'O' && At(K1(c), 3) == '3') Append(out, "have"); break;
-            case 'd': if (c && At(K1(c), 6) == '?' && At(K1(c), 3) == '3') Append(out, "have"); break;
-            case 'F':
-            case 'f':
-                if (c) {
-                    Code k{K1(c)};
-                    if (!k.question()) Append(out, BeForm(c, k.form() ? k.form() : '1', false));
-                    else if (el == 'f') SetAt(K1(c), 6, '?');
-                    if (el == 'F') {
-                        if (k.extra() == 'L') Append(out, " from ");
-                        std::string e = english(c);
-                        if (d2 == 't') {
-                            if (StartsWith(e, "the ")) e = e.substr(4);
-                            ++p;
-                        }
-                        Append(out, e);
-                    }
-                }
-                break;
-            case 'G': if (c) Append(out, AddIng(english(c))); break;
-            case 'H': if (c) Append(out, HaveForm(c, false)); break;
-            case 'I':
-                if (c) {
-                    char pp = At(K1(c), 1);
-                    Append(out, (pp >= 'A' && pp <= 'E') ? (d2 == '2' ? "whom " : "who ") : "that ");
-                    if (IsDigit(d2)) ++p;
-                }
-                break;
-            case 'J':
-            case 'O':
-                if (c && c < s_.ClauseExtras.size()) Append(out, s_.ClauseExtras[c] + (el == 'O' ? " " : ""));
-                break;
-            case 'L':
-                if (c && d2 == 'x' && clause(at(4))) {
-                    std::size_t c2 = clause(at(4));
-                    if (LookupTrEntry(s_.ClauseTable.at(c).key + "_" + s_.ClauseTable.at(c2).key, 0)) {
-                        DecodeTrEntry(Target::Last);
-                        Append(out, dict_.LastEntry.ING);
-                    }
-                    p += 2;
-                }
-                break;
-            case 'M':
-                if (c) Append(out, Code{K1(c)}.negative() ? "do not " : "to ");
-                break;
-            case 'P':
-                if (c) {
-                    std::string v = VerbPhrase(c);
-                    char pp = At(K1(c), 1);
-                    if (At(s_.ClauseTable.at(c).EK, 6) == 'b') {
-                        static constexpr std::array<std::string_view, 5> self = {
-                            "myself", "yourself", "itself", "ourself", "theirself"};
-                        if (pp >= 'A' && pp <= 'E') v += " " + std::string(self[static_cast<std::size_t>(pp - 'A')]);
-                    }
-                    if (pp >= 'A' && pp <= 'E')
-                        v = ReplaceAll(v, "(O)", kTrPossessives[static_cast<std::size_t>(pp - 'A' + 1)]);
-                    Append(out, v);
-                }
-                break;
-            case 'R':
-                if (c) {
-                    std::string code = s_.ClauseCodes.at(c);
-                    for (auto& ch2 : code) if (ch2 == 'b') ch2 = 'B';
-                    if (LookupTrEntry("T" + code, 2)) {
-                        DecodeTrEntry(Target::Last);
-                        Append(out, dict_.LastEntry.ING);
-                    }
-                }
-                break;
-            case 'S':
-                if (c && clause(d2)) SetAt(K1(clause(d2)), 1, At(K1(c), 1) ? At(K1(c), 1) : '.');
-                if (IsDigit(d2)) ++p;
-                break;
-            case 'W': if (IsDigit(d2)) ++p; break;
-            case 'X': if (c) K1(c) = K3(c); break;
-            case 'k':
-                if (c && clause(d2)) {
-                    s_.ClauseCodes.at(c) = s_.ClauseCodes.at(clause(d2));
-                    char x = At(K1(c), 7);
-                    if (x == 'i') Append(out, "if ");
-                    if (x == 'w') Append(out, "when ");
-                    ++p;
-                }
-                break;
-            case 'm': if (c) SetAt(K1(c), 7, '*'); break;
-            case 'n': if (c) s_.ClauseCodes.at(c) = Cut(module.YAD, 3); break;
-            case '}': if (c) s_.ClauseCodes.at(c) = Cut(module.YED, 3); break;
-            case 'T':
-            case 'z':
-                if (c) {
-                    Code k{K1(c)};
-                    char tense = k.form() ? k.form() : '1';
-                    if (tense == 'I' && k.tense() == '2') tense = '2';  // was/were going
-                    std::string aux = BeForm(c, tense, false);
-                    if (el == 'z') {
-                        if (k.question()) Append(out, QuestionInverts(c) ? QuestionAux(c) : aux);
-                    } else if (k.question()) {
-                        Append(out, aux);
-                        Append(out, english(c));
-                    } else {
-                        Append(out, english(c));
-                        Append(out, aux);
-                    }
-                }
-                break;
-            case 'V':
-                if (c) {
-                    char pp = At(K1(c), 1);
-                    Append(out, pp == 'A' ? "let me " : pp == 'D' ? "let us " : "let ");
-                    if (Code{K1(c)}.negative()) Append(out, " not ");
-                }
-                break;
-            case 'Y':
-                if (c && d2 == 'Y' && clause(at(4))) {
-                    std::string e = ReplaceAll(" " + english(clause(at(4))) + " ", " from ", " than ");
-                    Append(out, Trim(e));
-                    Append(out, QuestionDo(c));
-                    p += 2;
-                } else if (c) {
-                    Code k{K1(c)};
-                    if (k.aux() == 'M') Append(out, "may");
-                    else if (k.aux() == 'N') Append(out, "would");
-                    else Append(out, BeForm(c, k.tense() == '2' ? '2' : '1', true));
-                }
-                break;
-            case 'a':
-                if (c && clause(d2)) {
-                    std::string e = " " + s_.ClauseTable.at(c).ING + " ";
-                    static constexpr std::array<std::pair<std::string_view, char>, 6> poss = {
-                        {{"my", 'A'}, {"your", 'B'}, {"his", 'C'}, {"her", 'C'}, {"its", 'C'}, {"their", 'E'}}};
-                    for (auto& [w, person] : poss)
-                        if (Contains(e, " " + std::string(w) + " ")) {
-                            e = ReplaceAll(e, " " + std::string(w) + " ", " ");
-                            SetAt(K1(clause(d2)), 1, person);
-                            break;
-                        }
-                    s_.ClauseTable.at(c).ING = Cut(Trim(e), kIngMax);
-                    ++p;
-                }
-                break;
-            case 'b':
-                if (c) {
-                    static constexpr std::string_view obj[] = {"me", "you", "it", "us", "them"};
-                    char pp = At(K1(c), 1);
-                    if (pp >= 'A' && pp <= 'E') Append(out, obj[pp - 'A']);
-                }
-                break;
-            case 'c': if (c) Append(out, s_.ClauseTable.at(c).YAD); break;
-            case 'h': if (c) Append(out, HaveForm(c, true)); break;
-            case 'p':
-                if (c) {
-                    std::string code = K1(c);
-                    if (code == "P4+W3" || code == "P4=W3") Append(out, "where ");
-                    else if (code == "P4+W4" || code == "P4=W4") Append(out, "when ");
-                    else if (code == "P4+W5" || code == "P4=W5") Append(out, "what ");
-                    else if (LookupTrEntry("P4=" + s_.ClauseTable.at(c).key, 2)) {
-                        DecodeTrEntry(Target::Last);
-                        Append(out, dict_.LastEntry.ING);
-                    }
-                }
-                break;
-            case 'q':
-                if (c && !Contains(module.ING + module.YAD, "<?=O>")) {
-                    SetAt(K1(c), 6, '?');
-                    if (At(K1(c), 1) == 'A') SetAt(K1(c), 1, 'B');
-                }
-                break;
-            case '[':
-                if (c && clause(d2) && clause(at(4))) {
-                    std::size_t c2 = clause(d2), c3 = clause(at(4));
-                    std::string second = s_.ClauseTable.at(c2).key;
-                    std::size_t sp = second.rfind(' ');
-                    if (sp != std::string::npos) second = second.substr(sp + 1);
-                    if (LookupTrEntry(s_.ClauseTable.at(c).key + "+" + second + "+" + s_.ClauseTable.at(c3).key, 1)) {
-                        DecodeTrEntry(Target::Last);
-                        s_.ClauseTable.at(c3).ING = dict_.LastEntry.ING;
-                        s_.ClauseTable.at(c3).YAD = dict_.LastEntry.YAD;
-                    }
-                    p += 2;
-                }
-                break;
-            default:
-                if (static_cast<unsigned char>(el) == 0xE9) {  // "é"
-                    if (d1 == 'r' && clause(d2)) {
-                        TrEntry& cl = s_.ClauseTable.at(clause(d2));
-                        if (StartsWith(cl.ING, "of ")) cl.ING = cl.ING.substr(3);
-                        ++p;
-                    } else if (d1 == 'A') {
-                        Append(out, s_.SpareEntry.YAD);
-                    } else if (d1 == 'B') {
-                        Append(out, s_.SpareEntry.YED);
-                    }
-                }
-                break;
-        }
+        if (!ConnectiveElement(r, el, d1, d2, c) && !SubjectElement(r, el, d1, d2, c) &&
+            !PersonElement(r, el, d1, d2, c) && !VerbFormElement(r, el, d1, d2, c) && !CopulaElement(r, el, d1, d2, c))
+            SlotElement(r, el, d1, d2, c);
     }
     return std::string(Trim(out));
+}
+
+// Conjunctions, subordinators and relative words before a clause: if, when,
+// who, that, where.
+bool TrGeneration::ConnectiveElement(TemplateRun& r, char el, [[maybe_unused]] char d1, [[maybe_unused]] char d2,
+                                 [[maybe_unused]] std::size_t c) {
+    std::string& out = r.out;
+    std::size_t& p = r.p;
+    const TrEntry& module = r.module;
+    auto clause = [&](char d) { return TemplateClause(r, d); };
+    switch (el) {
+        case '"': {
+            if (!c) break;
+            std::size_t k = kTrConjunctionKeys.find(At(K1(c), 7));
+            if (At(K1(c), 7) && k != std::string_view::npos) Append(out, kTrConjunctions[k]);
+            break;
+        }
+        case '$': {
+            if (c) {
+                static constexpr std::string_view keys = "ideabwcLIst";
+                static constexpr std::array<std::string_view, 11> words = {
+                    "if ", "while ", "unless ", "after ", "before ", "when ", "until ", "from ", "ing ",
+                    "since ", "after "};
+                char x = At(K1(c), 7);
+                // 'd' reads "unless", 'e' "while": the table pairs letters in order.
+                std::size_t k = x ? keys.find(x) : std::string_view::npos;
+                if (x == 'd') Append(out, "unless ");
+                else if (x == 'e') Append(out, "while ");
+                else if (k != std::string_view::npos) Append(out, words[k]);
+            } else if (d1 == 'D') {
+                Append(out, module.DING);
+            } else if (d1 == 'n' && d2 == 'g') {
+                out = std::string(TrimRight(out)) + "ing ";
+                ++p;
+            } else if (d1 == 'W' && d2 >= '1' && d2 <= '5') {
+                static constexpr std::array<std::string_view, 5> w = {"it ", "o*clock ", "where ", "when ",
+                                                                      "what "};
+                Append(out, w[static_cast<std::size_t>(d2 - '1')]);
+                ++p;
+            } else {
+                Append(out, module.YED);
+                --p;  // the character after "$" is not an argument
+            }
+            break;
+        }
+        case ',': out = std::string(TrimRight(out)) + ", "; --p; break;
+        case 'I':
+            if (c) {
+                char pp = At(K1(c), 1);
+                Append(out, (pp >= 'A' && pp <= 'E') ? (d2 == '2' ? "whom " : "who ") : "that ");
+                if (IsDigit(d2)) ++p;
+            }
+            break;
+        case 'k':
+            if (c && clause(d2)) {
+                s_.ClauseCodes.at(c) = s_.ClauseCodes.at(clause(d2));
+                char x = At(K1(c), 7);
+                if (x == 'i') Append(out, "if ");
+                if (x == 'w') Append(out, "when ");
+                ++p;
+            }
+            break;
+        case 'p':
+            if (c) {
+                std::string code = K1(c);
+                if (code == "P4+W3" || code == "P4=W3") Append(out, "where ");
+                else if (code == "P4+W4" || code == "P4=W4") Append(out, "when ");
+                else if (code == "P4+W5" || code == "P4=W5") Append(out, "what ");
+                else if (LookupTrEntry("P4=" + s_.ClauseTable.at(c).key, 2)) {
+                    DecodeTrEntry(Target::Last);
+                    Append(out, dict_.LastEntry.ING);
+                }
+            }
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+// The subject of a clause (@A): the pronoun of its person, "let's" or "let
+// me", none for an imperative; the pronoun of a possessive owner; a
+// clause's English kept for later.
+bool TrGeneration::SubjectElement(TemplateRun& r, char el, [[maybe_unused]] char d1, [[maybe_unused]] char d2,
+                                 [[maybe_unused]] std::size_t c) {
+    std::string& out = r.out;
+    std::size_t& p = r.p;
+    const std::size_t first_clause = r.first_clause;
+    auto clause = [&](char d) { return TemplateClause(r, d); };
+    auto english = [&](std::size_t k) { return TemplateEnglish(k); };
+    auto person_word = [](char person) { return PersonWord(person); };
+    switch (el) {
+        case 'A': {
+            std::size_t c2 = clause(d2);
+            if (d1 == '=' && clause(d2)) {
+                // An imperative has no subject (konuşma: don't speak),
+                // except where a pronoun clause leads the sentence.
+                Code k{K1(clause(d2))};
+                bool imperative = k.person() == 'B' && k.aux() == 'A' && k.tense() == '0' && !k.question();
+                // gidelim: let's go; gideyim: let me go.
+                bool optative = (k.person() == 'A' || k.person() == 'D') && k.aux() == 'A' && k.tense() == '0' &&
+                                !k.question() && !StartsWith(s_.ClauseCodes.at(first_clause), "EE");
+                if (optative) {
+                    Append(out, k.person() == 'D' ? "let's" : "let me");
+                } else if (!imperative) {
+                    Append(out, person_word(k.person()));
+                } else if (StartsWith(s_.ClauseCodes.at(first_clause), "EE")) {
+                    // The pronoun rules of the post-edit need the
+                    // person word; the subject goes after them.
+                    Append(out, person_word(k.person()));
+                    s_.Imperative = true;
+                }
+                ++p;
+            } else if (d1 == '>' && c2) {
+                // The subject pronoun of a possessive owner (onun: his ->
+                // he), whether or not it began the sentence.
+                static const std::pair<std::string_view, std::string_view> map[] = {
+                    {"their", "they"}, {"my", "I"}, {"your", "you"}, {"our", "we"},
+                    {"his", "he"},     {"her", "she"}, {"its", "it"}};
+                std::string t = english(c2);
+                t.erase(std::remove(t.begin(), t.end(), '*'), t.end());
+                t = " " + text::AsciiLowerCase(t) + " ";
+                for (auto& [from, to] : map)
+                    if (Contains(t, " " + std::string(from) + " ")) {
+                        Append(out, to);
+                        break;
+                    }
+                ++p;
+            } else if (d1 == '<' && c2) {
+                out = s_.ClauseTable.at(c2).YAD.empty() ? english(c2) : s_.ClauseTable.at(c2).YAD;
+                out += " ";
+                ++p;
+            } else if (c && IsDigit(d2)) {
+                std::size_t slot = static_cast<std::size_t>(d2 - '0');
+                if (slot < s_.ClauseExtras.size()) s_.ClauseExtras[slot] = english(c);
+                ++p;
+            }
+            break;
+        }
+        default:
+            return false;
+    }
+    return true;
+}
+
+// Objects and persons: the object pronoun of a clause's person, let me/us,
+// the owner of a possessive, a person copied, a question to "you".
+bool TrGeneration::PersonElement(TemplateRun& r, char el, [[maybe_unused]] char d1, [[maybe_unused]] char d2,
+                                 [[maybe_unused]] std::size_t c) {
+    std::string& out = r.out;
+    std::size_t& p = r.p;
+    const TrEntry& module = r.module;
+    auto clause = [&](char d) { return TemplateClause(r, d); };
+    switch (el) {
+        case '?': if (c) SetAt(K1(c), 6, '?'); break;
+        case 'S':
+            if (c && clause(d2)) SetAt(K1(clause(d2)), 1, At(K1(c), 1) ? At(K1(c), 1) : '.');
+            if (IsDigit(d2)) ++p;
+            break;
+        case 'V':
+            if (c) {
+                char pp = At(K1(c), 1);
+                Append(out, pp == 'A' ? "let me " : pp == 'D' ? "let us " : "let ");
+                if (Code{K1(c)}.negative()) Append(out, " not ");
+            }
+            break;
+        case 'a':
+            if (c && clause(d2)) {
+                std::string e = " " + s_.ClauseTable.at(c).ING + " ";
+                static constexpr std::array<std::pair<std::string_view, char>, 6> poss = {
+                    {{"my", 'A'}, {"your", 'B'}, {"his", 'C'}, {"her", 'C'}, {"its", 'C'}, {"their", 'E'}}};
+                for (auto& [w, person] : poss)
+                    if (Contains(e, " " + std::string(w) + " ")) {
+                        e = ReplaceAll(e, " " + std::string(w) + " ", " ");
+                        SetAt(K1(clause(d2)), 1, person);
+                        break;
+                    }
+                s_.ClauseTable.at(c).ING = Cut(Trim(e), kIngMax);
+                ++p;
+            }
+            break;
+        case 'b':
+            if (c) {
+                static constexpr std::string_view obj[] = {"me", "you", "it", "us", "them"};
+                char pp = At(K1(c), 1);
+                if (pp >= 'A' && pp <= 'E') Append(out, obj[pp - 'A']);
+            }
+            break;
+        case 'q':
+            if (c && !Contains(module.ING + module.YAD, "<?=O>")) {
+                SetAt(K1(c), 6, '?');
+                if (At(K1(c), 1) == 'A') SetAt(K1(c), 1, 'B');
+            }
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+// Verb forms of a clause: be, have, do and the modals, the verb phrase, the
+// -ing form, "to" or "do not" before an infinitive.
+bool TrGeneration::VerbFormElement(TemplateRun& r, char el, [[maybe_unused]] char d1, [[maybe_unused]] char d2,
+                                 [[maybe_unused]] std::size_t c) {
+    std::string& out = r.out;
+    std::size_t& p = r.p;
+    auto english = [&](std::size_t k) { return TemplateEnglish(k); };
+    switch (el) {
+        case 'B': if (c) Append(out, BeForm(c, At(K1(c), 2) == 'G' ? '2' : At(K1(c), 3), false)); break;
+        case 'C':
+            if (c) {
+                char f = At(K1(c), 4);
+                Append(out, f == 'I' ? "being " : "be ");
+                const TrEntry& cl = s_.ClauseTable.at(c);
+                Append(out, cl.DING.empty() ? cl.YAD : cl.DING);
+                if (c < s_.ClauseExtras.size()) Append(out, s_.ClauseExtras[c]);
+            }
+            break;
+        case 'D':
+            if (c) {
+                const std::string code = AgreedCode(c);
+                Code k{code};
+                std::string a = k.question() ? QuestionDo(c)
+                                : (k.aux() >= 'M' && k.aux() <= 'R') ? ModalWord(k) : AuxWord(k.aux());
+                Append(out, a + (k.negative() && !k.question() ? " not" : ""));
+            }
+            break;
+        case 'E': if (c && At(K1(c), 6) == 'O' && At(K1(c), 3) == '3') Append(out, "have"); break;
+        case 'd': if (c && At(K1(c), 6) == '?' && At(K1(c), 3) == '3') Append(out, "have"); break;
+        case 'F':
+        case 'f':
+            if (c) {
+                Code k{K1(c)};
+                if (!k.question()) Append(out, BeForm(c, k.form() ? k.form() : '1', false));
+                else if (el == 'f') SetAt(K1(c), 6, '?');
+                if (el == 'F') {
+                    if (k.extra() == 'L') Append(out, " from ");
+                    std::string e = english(c);
+                    if (d2 == 't') {
+                        if (StartsWith(e, "the ")) e = e.substr(4);
+                        ++p;
+                    }
+                    Append(out, e);
+                }
+            }
+            break;
+        case 'G': if (c) Append(out, AddIng(english(c))); break;
+        case 'H': if (c) Append(out, HaveForm(c, false)); break;
+        case 'M':
+            if (c) Append(out, Code{K1(c)}.negative() ? "do not " : "to ");
+            break;
+        case 'P':
+            if (c) {
+                std::string v = VerbPhrase(c);
+                char pp = At(K1(c), 1);
+                if (At(s_.ClauseTable.at(c).EK, 6) == 'b') {
+                    static constexpr std::array<std::string_view, 5> self = {
+                        "myself", "yourself", "itself", "ourself", "theirself"};
+                    if (pp >= 'A' && pp <= 'E') v += " " + std::string(self[static_cast<std::size_t>(pp - 'A')]);
+                }
+                if (pp >= 'A' && pp <= 'E')
+                    v = ReplaceAll(v, "(O)", kTrPossessives[static_cast<std::size_t>(pp - 'A' + 1)]);
+                Append(out, v);
+            }
+            break;
+        case 'h': if (c) Append(out, HaveForm(c, true)); break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+// A predicate with its copula or question auxiliary in the order of a
+// statement or a question, and the English of a clause code ("T" keys).
+bool TrGeneration::CopulaElement(TemplateRun& r, char el, [[maybe_unused]] char d1, [[maybe_unused]] char d2,
+                                 [[maybe_unused]] std::size_t c) {
+    std::string& out = r.out;
+    std::size_t& p = r.p;
+    auto clause = [&](char d) { return TemplateClause(r, d); };
+    auto english = [&](std::size_t k) { return TemplateEnglish(k); };
+    auto at = [&](std::size_t k) { return r.p + k < r.tmpl.size() ? r.tmpl[r.p + k] : '\0'; };
+    switch (el) {
+        case 'R':
+            if (c) {
+                std::string code = s_.ClauseCodes.at(c);
+                for (auto& ch2 : code) if (ch2 == 'b') ch2 = 'B';
+                if (LookupTrEntry("T" + code, 2)) {
+                    DecodeTrEntry(Target::Last);
+                    Append(out, dict_.LastEntry.ING);
+                }
+            }
+            break;
+        case 'T':
+        case 'z':
+            if (c) {
+                Code k{K1(c)};
+                char tense = k.form() ? k.form() : '1';
+                if (tense == 'I' && k.tense() == '2') tense = '2';  // was/were going
+                std::string aux = BeForm(c, tense, false);
+                if (el == 'z') {
+                    if (k.question()) Append(out, QuestionInverts(c) ? QuestionAux(c) : aux);
+                } else if (k.question()) {
+                    Append(out, aux);
+                    Append(out, english(c));
+                } else {
+                    Append(out, english(c));
+                    Append(out, aux);
+                }
+            }
+            break;
+        case 'Y':
+            if (c && d2 == 'Y' && clause(at(4))) {
+                std::string e = ReplaceAll(" " + english(clause(at(4))) + " ", " from ", " than ");
+                Append(out, Trim(e));
+                Append(out, QuestionDo(c));
+                p += 2;
+            } else if (c) {
+                Code k{K1(c)};
+                if (k.aux() == 'M') Append(out, "may");
+                else if (k.aux() == 'N') Append(out, "would");
+                else Append(out, BeForm(c, k.tense() == '2' ? '2' : '1', true));
+            }
+            break;
+        case 'c': if (c) Append(out, s_.ClauseTable.at(c).YAD); break;
+        default:
+            return false;
+    }
+    return true;
+}
+
+// The clause extras and codes the template sets, words joined through the
+// dictionary, and the spare entry's words.
+void TrGeneration::SlotElement(TemplateRun& r, char el, [[maybe_unused]] char d1, [[maybe_unused]] char d2,
+                                 [[maybe_unused]] std::size_t c) {
+    std::string& out = r.out;
+    std::size_t& p = r.p;
+    const TrEntry& module = r.module;
+    auto clause = [&](char d) { return TemplateClause(r, d); };
+    auto at = [&](std::size_t k) { return r.p + k < r.tmpl.size() ? r.tmpl[r.p + k] : '\0'; };
+    switch (el) {
+        case 'J':
+        case 'O':
+            if (c && c < s_.ClauseExtras.size()) Append(out, s_.ClauseExtras[c] + (el == 'O' ? " " : ""));
+            break;
+        case 'L':
+            if (c && d2 == 'x' && clause(at(4))) {
+                std::size_t c2 = clause(at(4));
+                if (LookupTrEntry(s_.ClauseTable.at(c).key + "_" + s_.ClauseTable.at(c2).key, 0)) {
+                    DecodeTrEntry(Target::Last);
+                    Append(out, dict_.LastEntry.ING);
+                }
+                p += 2;
+            }
+            break;
+        case 'W': if (IsDigit(d2)) ++p; break;
+        case 'X': if (c) K1(c) = K3(c); break;
+        case 'm': if (c) SetAt(K1(c), 7, '*'); break;
+        case 'n': if (c) s_.ClauseCodes.at(c) = Cut(module.YAD, 3); break;
+        case '}': if (c) s_.ClauseCodes.at(c) = Cut(module.YED, 3); break;
+        case '[':
+            if (c && clause(d2) && clause(at(4))) {
+                std::size_t c2 = clause(d2), c3 = clause(at(4));
+                std::string second = s_.ClauseTable.at(c2).key;
+                std::size_t sp = second.rfind(' ');
+                if (sp != std::string::npos) second = second.substr(sp + 1);
+                if (LookupTrEntry(s_.ClauseTable.at(c).key + "+" + second + "+" + s_.ClauseTable.at(c3).key, 1)) {
+                    DecodeTrEntry(Target::Last);
+                    s_.ClauseTable.at(c3).ING = dict_.LastEntry.ING;
+                    s_.ClauseTable.at(c3).YAD = dict_.LastEntry.YAD;
+                }
+                p += 2;
+            }
+            break;
+        default:
+            if (static_cast<unsigned char>(el) == 0xE9) {  // "é"
+                if (d1 == 'r' && clause(d2)) {
+                    TrEntry& cl = s_.ClauseTable.at(clause(d2));
+                    if (StartsWith(cl.ING, "of ")) cl.ING = cl.ING.substr(3);
+                    ++p;
+                } else if (d1 == 'A') {
+                    Append(out, s_.SpareEntry.YAD);
+                } else if (d1 == 'B') {
+                    Append(out, s_.SpareEntry.YED);
+                }
+            }
+            break;
+    }
 }
 
 

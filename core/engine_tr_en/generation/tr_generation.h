@@ -55,6 +55,25 @@ private:
     void AgreeTrSubjects();
     std::string& ClauseCodeRef(std::size_t c) { return s_.Katek.at(c); }
     std::string Comparison(std::size_t first, std::size_t second) const;
+    // RunTrModuleTemplate: the template is read element by element ("*n"
+    // a clause's English, "@Xn..." an element X on clause n); each group of
+    // elements is one function, which returns false for an element not its own.
+    struct TemplateRun {
+        const TrEntry& module;
+        std::size_t first_clause;
+        std::string tmpl;
+        std::size_t p = 0;  // position in tmpl
+        std::string out;
+    };
+    std::size_t TemplateClause(const TemplateRun& r, char d) const;
+    std::string TemplateEnglish(std::size_t c);
+    static std::string PersonWord(char p);
+    bool ConnectiveElement(TemplateRun& r, char el, char d1, char d2, std::size_t c);
+    bool SubjectElement(TemplateRun& r, char el, char d1, char d2, std::size_t c);
+    bool PersonElement(TemplateRun& r, char el, char d1, char d2, std::size_t c);
+    bool VerbFormElement(TemplateRun& r, char el, char d1, char d2, std::size_t c);
+    bool CopulaElement(TemplateRun& r, char el, char d1, char d2, std::size_t c);
+    void SlotElement(TemplateRun& r, char el, char d1, char d2, std::size_t c);
     // The module template of a run of clauses that has no "W" entry, built
     // from its clause codes the way the module generator builds the entries:
     // subject, verb phrase, objects, adverbials. False when the run has no
