@@ -1,6 +1,7 @@
 // Module templates ("W" entries, or a template shaped from the clause
 // codes) join runs of clauses into English sentences.
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -483,61 +484,107 @@ void TrGeneration::SlotElement(TemplateRun& r, char el, [[maybe_unused]] char d1
 }
 
 
-bool TrGeneration::ShapeModule(std::size_t first, std::size_t last, TrEntry& module) {
-    if (last < first + 1 || last - first + 1 > 9) return false;
-    const std::size_t n = last - first + 1;
-    std::vector<std::string> codes, english;
-    for (std::size_t c = first; c <= last; ++c) {
-        codes.push_back(Cut(s_.ClauseCodes.at(c) + "..", 2));
-        english.push_back(PlainEnglish(s_.ClauseTable.at(c).ING));
-        // A comma inside the run: the pieces are clauses of their own.
-        if (english.back() == "n9" || s_.ClauseTable.at(c).key == "*,") return false;
-    }
-    auto code = [&](std::size_t i) -> const std::string& { return codes[i - 1]; };
-    auto eng = [&](std::size_t i) -> const std::string& { return english[i - 1]; };
-    auto in = [](const std::string& c, std::initializer_list<std::string_view> set) {
-        return std::find(set.begin(), set.end(), c) != set.end();
-    };
-    auto object_code = [&](const std::string& c) { return in(c, {"FE", "FF", "EE", "FO"}); };
-    auto adverbial_code = [&](const std::string& c) {
-        return in(c, {"FG", "FI", "FJ", "FN", "FZ", "DD", "VV", "FQ"});
-    };
-    // mi after a predicate with değil asks the question (açık değil mi:
-    // isn't it open); its person is the subject's.
-    const bool question = n >= 2 && code(n) == "T?" && code(n - 1) == "VB";
-    const std::size_t v = question ? n - 1 : n;  // the predicate, 1-based in the run
-    const std::string pred = code(v);
-    const bool verb = in(pred, {"PP", "P0", "HN"});
-    const bool copula = in(pred, {"VT", "VB"});
-    const bool nominal = !verb && !copula;
-    if (nominal && (!in(pred, {"FF", "VV", "EE"}) || n > 4)) return false;
-    const std::size_t before = v - 1;
-
-    // Groups of clauses before the predicate: bir or a number, a possessive
-    // and hiç (hiç kimse) go with the noun phrase after them.
+// The state of ShapeModule while it reads a run of clauses: the clause
+// codes and English, the predicate, the groups before it and the parts of
+// the template they become. Positions are 1-based in the run.
+struct TrGeneration::ShapeRun {
     struct Group {
         std::vector<std::size_t> clauses;
         std::size_t head;
     };
-    auto owner = [&](std::size_t i) { return code(i) == "EE" && OwnerPerson(eng(i)) != '\0'; };
-    auto glues = [&](std::size_t i) {
-        return code(i) == "XX" || owner(i) || code(i) == "FK" || code(i) == "Fk" || (code(i) == "DD" && eng(i) == "ever");
-    };
+    std::size_t first = 0, n = 0;
+    std::vector<std::string> codes, english;
+    bool question = false;  // mi after a predicate with değil
+    std::size_t v = 0;      // the predicate
+    std::string pred, V;    // its code, its number as text
+    bool verb = false, copula = false, nominal = false;
+    std::size_t before = 0;  // clauses before the predicate
     std::vector<Group> groups;
-    std::string lead;  // bir before the predicate: its article (Tom bir öğretmen)
+    std::string lead;       // bir before the predicate: its article (Tom bir öğretmen)
     std::string possessor;  // a genitive before the predicate: Tom's
-    for (std::size_t i = 1; i <= before; ++i) {
+    bool has_subject = false, pronoun = false;
+    char owner_person = '\0';
+    std::string subject;
+    std::vector<std::pair<std::size_t, std::string>> rewrites;  // clause, new English
+    std::vector<std::string> objects, adverbials, postpositions, mid;
+    std::string rest, middle;
+
+    const std::string& code(std::size_t i) const { return codes[i - 1]; }
+    const std::string& eng(std::size_t i) const { return english[i - 1]; }
+    static bool in(const std::string& c, std::initializer_list<std::string_view> set) {
+        return std::find(set.begin(), set.end(), c) != set.end();
+    }
+    static bool object_code(const std::string& c) { return in(c, {"FE", "FF", "EE", "FO"}); }
+    static bool adverbial_code(const std::string& c) { return in(c, {"FG", "FI", "FJ", "FN", "FZ", "DD", "VV", "FQ"}); }
+    bool owner(std::size_t i) const { return code(i) == "EE" && OwnerPerson(eng(i)) != '\0'; }
+    bool glues(std::size_t i) const {
+        return code(i) == "XX" || owner(i) || code(i) == "FK" || code(i) == "Fk" || (code(i) == "DD" && eng(i) == "ever");
+    }
+};
+
+bool TrGeneration::ShapeModule(std::size_t first, std::size_t last, TrEntry& module) {
+    if (last < first + 1 || last - first + 1 > 9) return false;
+    ShapeRun r;
+    r.first = first;
+    r.n = last - first + 1;
+    for (std::size_t c = first; c <= last; ++c) {
+        r.codes.push_back(Cut(s_.ClauseCodes.at(c) + "..", 2));
+        r.english.push_back(PlainEnglish(s_.ClauseTable.at(c).ING));
+        // A comma inside the run: the pieces are clauses of their own.
+        if (r.english.back() == "n9" || s_.ClauseTable.at(c).key == "*,") return false;
+    }
+    // mi after a predicate with değil asks the question (açık değil mi:
+    // isn't it open); its person is the subject's.
+    r.question = r.n >= 2 && r.code(r.n) == "T?" && r.code(r.n - 1) == "VB";
+    r.v = r.question ? r.n - 1 : r.n;
+    r.V = std::to_string(r.v);
+    r.pred = r.code(r.v);
+    r.verb = ShapeRun::in(r.pred, {"PP", "P0", "HN"});
+    r.copula = ShapeRun::in(r.pred, {"VT", "VB"});
+    r.nominal = !r.verb && !r.copula;
+    if (r.nominal && (!ShapeRun::in(r.pred, {"FF", "VV", "EE"}) || r.n > 4)) return false;
+    r.before = r.v - 1;
+    if (!ShapeGroups(r)) return false;
+    ShapeSubject(r);
+    if (r.nominal && !r.has_subject) return false;
+
+    if (r.has_subject)
+        for (std::size_t k : r.groups[0].clauses) r.subject += " *" + std::to_string(k);
+    std::string& predicate_code = K1(first + r.v - 1);
+    if (r.has_subject && r.code(r.groups[0].head) == "FE") {
+        const std::string& e = s_.ClauseTable.at(first + r.groups[0].head - 1).ING;
+        if (StartsWith(e, "the ")) r.rewrites.emplace_back(r.groups[0].head, e.substr(4));
+    }
+    ShapeOtherGroups(r);
+    std::string t = r.verb ? ShapeVerbTemplate(r) : ShapeNominalTemplate(r, module);
+
+    // The shape holds: the clause texts and codes it relies on are set.
+    for (const auto& [k, text] : r.rewrites) s_.ClauseTable.at(first + k - 1).ING = Cut(text, kIngMax);
+    if (r.owner_person) SetAt(predicate_code, 1, r.owner_person);
+    module.key = "W";
+    for (const auto& c : r.codes) module.key += c;
+    module.EK = "..<>..";
+    module.ING = std::string(Trim(t));
+    return true;
+}
+
+// Groups of clauses before the predicate: bir or a number, a possessive
+// and hiç (hiç kimse) go with the noun phrase after them. False when a
+// clause fits no group.
+bool TrGeneration::ShapeGroups(ShapeRun& r) {
+    using Group = ShapeRun::Group;
+    for (std::size_t i = 1; i <= r.before; ++i) {
         Group g{{}, i};
         std::size_t h = i;
-        while (h <= before && glues(h)) {
+        while (h <= r.before && r.glues(h)) {
             g.clauses.push_back(h);
             ++h;
         }
-        if (h > before) {
+        if (h > r.before) {
             // The glued words reach the predicate: only bir may (bir hasta
             // değilim, Tom bir öğretmen).
-            if (g.clauses.size() == 1 && code(g.clauses[0]) == "XX" && (nominal || copula) && i == before) {
-                lead = eng(i);
+            if (g.clauses.size() == 1 && r.code(g.clauses[0]) == "XX" && (r.nominal || r.copula) && i == r.before) {
+                r.lead = r.eng(i);
                 break;
             }
             // A genitive before a noun predicate owns it (Ben Tom'un
@@ -545,155 +592,140 @@ bool TrGeneration::ShapeModule(std::size_t first, std::size_t last, TrEntry& mod
             // Only a name (Tom'un), and only with a predicate noun; a need
             // in the past writes its object into the verb's past form, so
             // that one keeps its own order.
-            const std::string& owner_text = s_.ClauseTable.at(first + i - 1).ING;
-            const std::string& pred_text = s_.ClauseTable.at(first + v - 1).ING;
-            bool genitive = g.clauses.size() == 1 && (code(i) == "FK" || code(i) == "Fk") && StartsWith(owner_text, "*") &&
-                            (copula ? StartsWith(pred_text, "a ") || StartsWith(pred_text, "an ")
-                                    : At(K1(first + v - 1), 2) != 'G' && At(K1(first + v - 1), 3) != '2');
-            if (genitive && copula && i == before) {
-                possessor = s_.ClauseTable.at(first + i - 1).ING;
-                possessor.erase(std::remove(possessor.begin(), possessor.end(), '*'), possessor.end());
-                possessor += "'s";
+            const std::string& owner_text = s_.ClauseTable.at(r.first + i - 1).ING;
+            const std::string& pred_text = s_.ClauseTable.at(r.first + r.v - 1).ING;
+            bool genitive = g.clauses.size() == 1 && (r.code(i) == "FK" || r.code(i) == "Fk") && StartsWith(owner_text, "*") &&
+                            (r.copula ? StartsWith(pred_text, "a ") || StartsWith(pred_text, "an ")
+                                    : At(K1(r.first + r.v - 1), 2) != 'G' && At(K1(r.first + r.v - 1), 3) != '2');
+            if (genitive && r.copula && i == r.before) {
+                r.possessor = s_.ClauseTable.at(r.first + i - 1).ING;
+                r.possessor.erase(std::remove(r.possessor.begin(), r.possessor.end(), '*'), r.possessor.end());
+                r.possessor += "'s";
                 break;
             }
             // A possessive owner of a need (onun sana ihtiyacı var) is its
             // subject.
-            if (!(pred == "HN" && g.clauses.size() == 1 && (owner(g.clauses[0]) || genitive))) return false;
+            if (!(r.pred == "HN" && g.clauses.size() == 1 && (r.owner(g.clauses[0]) || genitive))) return false;
             g.head = g.clauses[0];
-            groups.push_back(g);
+            r.groups.push_back(g);
             break;
         }
-        const std::string& c = code(h);
-        if (!object_code(c) && !adverbial_code(c)) return false;
+        const std::string& c = r.code(h);
+        if (!r.object_code(c) && !r.adverbial_code(c)) return false;
         if (c == "FO" && h != 1) return false;
         if (!g.clauses.empty() && !(c[0] == 'F' || c == "EE")) return false;
         g.clauses.push_back(h);
         g.head = h;
-        groups.push_back(g);
+        r.groups.push_back(g);
         i = h;
     }
+    return true;
+}
 
-    // The subject: the first group, when it is a pronoun or a noun phrase in
-    // the nominative; a bare noun (FO) before a verb is the object of a
-    // dropped subject unless another object follows.
-    bool has_subject = false, pronoun = false;
-    char owner_person = '\0';
-    if (!groups.empty() && pred != "P0") {
-        const Group& g = groups[0];
-        const std::string& c = code(g.head);
+// The subject: the first group, when it is a pronoun or a noun phrase in
+// the nominative; a bare noun (FO) before a verb is the object of a
+// dropped subject unless another object follows.
+void TrGeneration::ShapeSubject(ShapeRun& r) {
+    using Group = ShapeRun::Group;
+    if (!r.groups.empty() && r.pred != "P0") {
+        const Group& g = r.groups[0];
+        const std::string& c = r.code(g.head);
         bool other_object = false;
-        for (std::size_t k = 1; k < groups.size(); ++k) other_object = other_object || object_code(code(groups[k].head));
-        if (pred == "HN" && owner(g.head)) {
-            has_subject = true;
-            owner_person = OwnerPerson(eng(g.head));
-        } else if (c == "EE" || c == "FF" || (pred == "HN" && (c == "FK" || c == "Fk"))) {
+        for (std::size_t k = 1; k < r.groups.size(); ++k) other_object = other_object || r.object_code(r.code(r.groups[k].head));
+        if (r.pred == "HN" && r.owner(g.head)) {
+            r.has_subject = true;
+            r.owner_person = OwnerPerson(r.eng(g.head));
+        } else if (c == "EE" || c == "FF" || (r.pred == "HN" && (c == "FK" || c == "Fk"))) {
             // (Tom'un ameliyata ihtiyacı var: Tom needs an operation)
-            has_subject = true;
-            pronoun = g.clauses.size() == 1 && c == "EE";
+            r.has_subject = true;
+            r.pronoun = g.clauses.size() == 1 && c == "EE";
         } else if (c == "FO") {
-            has_subject = g.clauses.size() > 1 || other_object || !verb;
-        } else if (c == "FE" && !verb && g.clauses.size() > 1 && owner(g.clauses[0])) {
+            r.has_subject = g.clauses.size() > 1 || other_object || !r.verb;
+        } else if (c == "FE" && !r.verb && g.clauses.size() > 1 && r.owner(g.clauses[0])) {
             // An owner and the possessed noun before a predicate (onun
             // gözleri kırmızı: his eyes are red) are the subject.
-            has_subject = true;
+            r.has_subject = true;
         }
     }
-    if (nominal && !has_subject) return false;
+}
 
-    std::string subject;
-    if (has_subject)
-        for (std::size_t k : groups[0].clauses) subject += " *" + std::to_string(k);
-    std::string& predicate_code = K1(first + v - 1);
-    std::vector<std::pair<std::size_t, std::string>> rewrites;  // clause, new English
-    if (has_subject && code(groups[0].head) == "FE") {
-        const std::string& e = s_.ClauseTable.at(first + groups[0].head - 1).ING;
-        if (StartsWith(e, "the ")) rewrites.emplace_back(groups[0].head, e.substr(4));
-    }
-
-    // The other groups: objects, then adverbials, then postposition phrases;
-    // adverbs of frequency and degree before the verb.
-    std::vector<std::string> objects, adverbials, postpositions, mid;
-    for (std::size_t k = has_subject ? 1 : 0; k < groups.size(); ++k) {
-        const Group& g = groups[k];
-        const std::string& c = code(g.head);
+// The other groups: objects, then adverbials, then postposition phrases;
+// adverbs of frequency and degree before the verb.
+void TrGeneration::ShapeOtherGroups(ShapeRun& r) {
+    using Group = ShapeRun::Group;
+    for (std::size_t k = r.has_subject ? 1 : 0; k < r.groups.size(); ++k) {
+        const Group& g = r.groups[k];
+        const std::string& c = r.code(g.head);
         std::string text;
         for (std::size_t i : g.clauses)
             text += (text.empty() ? "" : " ") + (i == g.head && c == "FO" ? "@F" + std::to_string(i) + "t"
                                                                              : "*" + std::to_string(i));
-        if (object_code(c)) {
-            objects.push_back(text);
+        if (r.object_code(c)) {
+            r.objects.push_back(text);
         } else if (c == "FQ") {
-            postpositions.push_back(text);
-        } else if (c == "DD" && g.clauses.size() == 1 && (MidAdverb(eng(g.head)) || (copula && k + 1 == groups.size()))) {
-            mid.push_back(text);
-        } else if (c == "VV" && copula && k + 1 == groups.size()) {
-            mid.push_back(text);  // yeni evliydik: we were newly married
+            r.postpositions.push_back(text);
+        } else if (c == "DD" && g.clauses.size() == 1 && (MidAdverb(r.eng(g.head)) || (r.copula && k + 1 == r.groups.size()))) {
+            r.mid.push_back(text);
+        } else if (c == "VV" && r.copula && k + 1 == r.groups.size()) {
+            r.mid.push_back(text);  // yeni evliydik: we were newly married
         } else {
-            adverbials.push_back(text);
+            r.adverbials.push_back(text);
         }
     }
-    std::string rest;
-    for (auto* list : {&objects, &adverbials, &postpositions})
-        for (const auto& t : *list) rest += " " + t;
-    std::string middle;
-    for (const auto& t : mid) middle += " " + t;
+    for (auto* list : {&r.objects, &r.adverbials, &r.postpositions})
+        for (const auto& t : *list) r.rest += " " + t;
+    for (const auto& t : r.mid) r.middle += " " + t;
+}
 
-    const std::string V = std::to_string(v);
-    std::string t;
-    if (verb) {
-        if (owner_person) t = "@z" + V + " @A=" + V + " @P" + V + rest;
-        else if (pronoun) t = "@z" + V + " *1 @A=" + V + middle + " @P" + V + rest + " @A=" + V + " *1";
-        else if (has_subject) t = "@z" + V + subject + middle + " @P" + V + rest;
-        else if (pred == "P0") t = std::string(Trim(middle)) + " *" + V + rest;
-        else t = "@z" + V + " @A=" + V + middle + " @P" + V + rest;
-    } else {
-        // The adverbs before the predicate go into its English, after the
-        // copula (I'm always tired, I'm not very hungry).
-        std::string pre;
-        for (std::size_t k = has_subject ? 1 : 0; k < groups.size(); ++k) {
-            const Group& g = groups[k];
-            for (const auto& m : mid)
-                if (m == "*" + std::to_string(g.head)) pre += std::string(s_.ClauseTable.at(first + g.head - 1).ING) + " ";
-        }
-        if (!lead.empty()) pre += lead + " ";
-        std::string predicate = s_.ClauseTable.at(first + v - 1).ING;
-        if (!possessor.empty()) {
-            for (std::string_view art : {"a ", "an ", "the "})
-                if (StartsWith(predicate, art)) predicate = predicate.substr(art.size());
-            pre += possessor + " ";
-        }
-        if (!pre.empty()) rewrites.emplace_back(v, pre + predicate);
-        for (std::size_t k = has_subject ? 1 : 0; k < groups.size(); ++k)
-            for (const auto& m : mid)
-                if (m == "*" + std::to_string(groups[k].head)) rewrites.emplace_back(groups[k].head, "");
-        if (pred == "VT") {
-            if (pronoun) t = "@S1" + V + " @B" + V + " *1 @F" + V + rest;
-            else if (has_subject) t = "@B" + V + subject + " @F" + V + rest;
-            else t = "@B" + V + " @A=" + V + " @F" + V + rest;
-        } else if (pred == "VB" && question) {
-            const std::string Q = std::to_string(v + 1);
-            if (pronoun) t = "@S1" + V + " @Y" + V + " *1 *" + V + rest;
-            else if (has_subject) t = "@Y" + V + subject + " *" + V + rest;
-            else t = "@S" + Q + V + " @Y" + V + " @A=" + V + " *" + V + rest;
-        } else if (pred == "VB") {
-            if (pronoun) t = "@S1" + V + " *1 @Y" + V + " *" + V + rest;
-            else if (has_subject) t = std::string(Trim(subject)) + " @Y" + V + " *" + V + rest;
-            else t = "@A=" + V + " @Y" + V + " *" + V + rest;
-        } else {
-            // No verb and no copula ending: the last noun phrase or adjective
-            // is the predicate (Tom bir öğretmen: Tom is a teacher).
-            t = std::string(Trim(subject)) + " @$D" + rest + " *" + V;
-            module.DING = "is";
-        }
+std::string TrGeneration::ShapeVerbTemplate(const ShapeRun& r) {
+    if (r.owner_person) return "@z" + r.V + " @A=" + r.V + " @P" + r.V + r.rest;
+    if (r.pronoun) return "@z" + r.V + " *1 @A=" + r.V + r.middle + " @P" + r.V + r.rest + " @A=" + r.V + " *1";
+    if (r.has_subject) return "@z" + r.V + r.subject + r.middle + " @P" + r.V + r.rest;
+    if (r.pred == "P0") return std::string(Trim(r.middle)) + " *" + r.V + r.rest;
+    return "@z" + r.V + " @A=" + r.V + r.middle + " @P" + r.V + r.rest;
+}
+
+std::string TrGeneration::ShapeNominalTemplate(ShapeRun& r, TrEntry& module) {
+    using Group = ShapeRun::Group;
+    // The adverbs before the predicate go into its English, after the
+    // copula (I'm always tired, I'm not very hungry).
+    std::string pre;
+    for (std::size_t k = r.has_subject ? 1 : 0; k < r.groups.size(); ++k) {
+        const Group& g = r.groups[k];
+        for (const auto& m : r.mid)
+            if (m == "*" + std::to_string(g.head)) pre += std::string(s_.ClauseTable.at(r.first + g.head - 1).ING) + " ";
     }
-    // The shape holds: the clause texts and codes it relies on are set.
-    for (const auto& [k, text] : rewrites) s_.ClauseTable.at(first + k - 1).ING = Cut(text, kIngMax);
-    if (owner_person) SetAt(predicate_code, 1, owner_person);
-    module.key = "W";
-    for (const auto& c : codes) module.key += c;
-    module.EK = "..<>..";
-    module.ING = std::string(Trim(t));
-    return true;
+    if (!r.lead.empty()) pre += r.lead + " ";
+    std::string predicate = s_.ClauseTable.at(r.first + r.v - 1).ING;
+    if (!r.possessor.empty()) {
+        for (std::string_view art : {"a ", "an ", "the "})
+            if (StartsWith(predicate, art)) predicate = predicate.substr(art.size());
+        pre += r.possessor + " ";
+    }
+    if (!pre.empty()) r.rewrites.emplace_back(r.v, pre + predicate);
+    for (std::size_t k = r.has_subject ? 1 : 0; k < r.groups.size(); ++k)
+        for (const auto& m : r.mid)
+            if (m == "*" + std::to_string(r.groups[k].head)) r.rewrites.emplace_back(r.groups[k].head, "");
+    if (r.pred == "VT") {
+        if (r.pronoun) return "@S1" + r.V + " @B" + r.V + " *1 @F" + r.V + r.rest;
+        if (r.has_subject) return "@B" + r.V + r.subject + " @F" + r.V + r.rest;
+        return "@B" + r.V + " @A=" + r.V + " @F" + r.V + r.rest;
+    }
+    if (r.pred == "VB" && r.question) {
+        const std::string Q = std::to_string(r.v + 1);
+        if (r.pronoun) return "@S1" + r.V + " @Y" + r.V + " *1 *" + r.V + r.rest;
+        if (r.has_subject) return "@Y" + r.V + r.subject + " *" + r.V + r.rest;
+        return "@S" + Q + r.V + " @Y" + r.V + " @A=" + r.V + " *" + r.V + r.rest;
+    }
+    if (r.pred == "VB") {
+        if (r.pronoun) return "@S1" + r.V + " *1 @Y" + r.V + " *" + r.V + r.rest;
+        if (r.has_subject) return std::string(Trim(r.subject)) + " @Y" + r.V + " *" + r.V + r.rest;
+        return "@A=" + r.V + " @Y" + r.V + " *" + r.V + r.rest;
+    }
+    // No verb and no copula ending: the last noun phrase or adjective is the
+    // predicate (Tom bir öğretmen: Tom is a teacher).
+    module.DING = "is";
+    return std::string(Trim(r.subject)) + " @$D" + r.rest + " *" + r.V;
 }
 
 std::string TrGeneration::RunTrNounTemplate(std::size_t first, std::size_t last) {

@@ -79,6 +79,12 @@ private:
     // subject, verb phrase, objects, adverbials. False when the run has no
     // single predicate at its end or holds a clause of another kind.
     bool ShapeModule(std::size_t first, std::size_t last, TrEntry& module);
+    struct ShapeRun;  // ShapeModule's reading of the run (module_template.cpp)
+    bool ShapeGroups(ShapeRun& r);
+    void ShapeSubject(ShapeRun& r);
+    void ShapeOtherGroups(ShapeRun& r);
+    std::string ShapeVerbTemplate(const ShapeRun& r);
+    std::string ShapeNominalTemplate(ShapeRun& r, TrEntry& module);
 
     // Phases of GenerateTrEnglish, in their order.
     std::string Code2(std::size_t c) const;  // the clause code, two letters
