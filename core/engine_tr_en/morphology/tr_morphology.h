@@ -35,6 +35,13 @@ private:
     // The longest stem of word i that is a key, tried from start_length
     // characters down (from_plus: the stem may end in a "+" joint).
     bool StemSearch(std::size_t i, std::size_t start_length, bool from_plus);
+    struct StemCut;  // one search's state (stem_search.cpp)
+    enum class StemLookup { None, Found, Name };
+    bool TryStemCut(StemCut& cut);
+    StemLookup LookUpStem(StemCut& cut);
+    bool ReadSuffixPair(StemCut& cut);
+    bool PreferFiniteVerb(StemCut& cut);
+    std::size_t FiniteVerbSplit(const std::string& word, std::size_t below);
     static bool IsFirstPersonPossessive(std::string_view suffix);
     bool PrefersFirstPersonPossessive(std::size_t i);
     void AnalyseTrTense(std::size_t i);
