@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/engine_tr_en/generation/tr_generation.h"
+#include "core/engine_tr_en/morphology/tr_morphology.h"
+#include "core/engine_tr_en/postedit/postedit.h"
+#include "core/engine_tr_en/transfer/tr_transfer.h"
 #include "core/engine_tr_en/tr_tables.h"
 #include "core/text/search.h"
 #include "core/text/split.h"
@@ -51,13 +55,20 @@ bool CaseInsensitiveLess(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-TrEnEngine::TrEnEngine(const store::DictionaryStore& store, TrEnUi* ui) : store_(store), ui_(ui) {
+TrEnEngine::TrEnEngine(const store::DictionaryStore& store, TrEnUi* ui) : dict_(store) {
+    trace_.ui = ui;
     TrAbbreviationSet.assign(kTrAbbreviations.begin(), kTrAbbreviations.end());
     std::stable_sort(TrAbbreviationSet.begin(), TrAbbreviationSet.end(), CaseInsensitiveLess);
 }
 
-void TrEnEngine::Step(std::string_view text, std::string_view title) {
-    if (Stepping() && ui_) ui_->StepMessage(text, title);
+TrStageContext TrEnEngine::Context() {
+    trace_.tracing = Tracing();
+    trace_.stepping = EditMode && TraceRequest;
+    return {s_, dict_, trace_};
+}
+
+std::string TrEnEngine::PostEditTrEnglish(std::string_view text) {
+    return TrTransfer(Context()).PostEditTrEnglish(text);
 }
 
 // ---------------------------------------------------------------------------
@@ -190,98 +201,13 @@ std::vector<std::string> TrEnEngine::SegmentTrText(std::string_view text) {
 }
 
 // ---------------------------------------------------------------------------
-// Dictionary access
-
-bool TrEnEngine::LookupTrEntry(std::string_view key_in, int mode) {
-    TrFoundFlag = false;
-    TrDecodeAllowed = false;
-    std::string key(Trim(key_in));
-    key.erase(std::remove(key.begin(), key.end(), '#'), key.end());
-    if (mode == 3) key = "Z+" + key;
-    if (store_.TrEnKeys.size() < 2) return false;
-    auto r = text::BinarySearch(store_.TrEnKeys, key, 2);
-    if (r.index <= 0) return false;  // line 0 is the header, never a word
-    TrFoundFlag = true;
-    TrFoundIndex = static_cast<long>(r.index);
-    TrDecodeAllowed = true;
-    return true;
-}
-
-void TrEnEngine::DecodeTrEntry(Target target, std::size_t slot) {
-    TrEntry* e = nullptr;
-    switch (target) {
-        case Target::Last: e = &TrLastEntry; break;
-        case Target::Suffix: e = &TrSuffixEntry; break;
-        case Target::CurrentWord: e = &E(TrCurrentWord); break;
-        case Target::Slot: e = &E(slot); break;
-    }
-    e->Clear();
-    if (!TrDecodeAllowed || TrFoundIndex < 0 ||
-        static_cast<std::size_t>(TrFoundIndex) >= store_.TrEnKeys.size())
-        return;
-    std::size_t idx = static_cast<std::size_t>(TrFoundIndex);
-    e->key = std::string(store_.TrEnKeys[idx]);
-    std::string_view record = idx < store_.TrEnRecords.size() ? store_.TrEnRecords[idx] : std::string_view{};
-    auto f = text::SplitViews(record, ';');
-    if (f.size() == store::kTrEnFieldCount) {
-        e->EK = f[0];
-        e->KOD = f[1];
-        e->ING = f[2];
-        e->YAD = f[3];
-        e->YED = f[4];
-        e->DING = f[5];
-        e->YING = f[6];
-        e->YYING = f[7];
-        e->YDEK = f[8];
-    }
-    if (target == Target::CurrentWord) e->YDEK += "TSRT=" + std::to_string(idx) + ">";
-    e->Fit();
-}
-
-std::string TrEnEngine::LookupTrUser(std::string_view phrase, int mode) {
-    std::string p = ReplaceAll(phrase, "_", " ");
-    p = ReplaceAll(p, "(1)", "");
-    p = ReplaceAll(p, "(2)", "");
-    p = ReplaceAll(p, "(s)", "s");
-    p = ReplaceAll(p, "(es)", "es");
-    p = ReplaceAll(p, "(ed)", "ed");
-    p = ReplaceAll(p, "**", "");
-    p = ReplaceAll(p, "*", "");
-    p = ReplaceAll(p, " n9 ", " ");
-    p = ReplaceAll(p, " n9", " ");
-    p = ReplaceAll(p, " dir#", " ");
-    std::string key;
-    for (auto w : text::SplitViews(p, ' '))
-        if (!w.empty()) key += std::string(w) + " ";
-    key = std::string(Trim(key));
-    const auto& keys = store_.TrUserKeys;
-    auto search = [&](const std::string& k) -> std::string {
-        // The user lists hold no header line (the loader leaves it out), so
-        // a dictionary of a single entry is searched too.
-        auto r = text::BinarySearch(keys, k);
-        if (!r.found()) return {};
-        TrFoundIndex = static_cast<long>(r.index);
-        std::size_t i = static_cast<std::size_t>(r.index);
-        if (mode == 1) return std::string(keys[i]);
-        return i < store_.TrUserRecords.size() ? std::string(store_.TrUserRecords[i]) : std::string();
-    };
-    std::string found = search(key);
-    if (found.empty() && mode == 0 && !key.empty()) {
-        std::string lowered = key;
-        lowered[0] = text::AsciiLowerChar(lowered[0]);
-        found = search(lowered);
-    }
-    return found.empty() ? "***" : found;
-}
-
-// ---------------------------------------------------------------------------
 // The whole text
 
 std::string TrEnEngine::TranslateTrToEn(std::string_view input) {
-    TrTraceTransfer.clear();
+    trace_.Transfer.clear();
     std::string text(input);
     if (text.empty()) {
-        if (ui_) ui_->Message("Bir metin yazınız.."_cp);
+        trace_.Message("Bir metin yazınız.."_cp);
         return {};
     }
     bool record_numbers = false;
@@ -299,7 +225,7 @@ std::string TrEnEngine::TranslateTrToEn(std::string_view input) {
     for (std::size_t n = 0; n < items.size(); ++n) {
         std::string item(Trim(items[n]));
         std::string_view after = n + 1 < items.size() ? Trim(items[n + 1]) : std::string_view{};
-        TrQuestionMark = !after.empty() && after[0] == '?';
+        s_.QuestionMark = !after.empty() && after[0] == '?';
         std::string out;
         if (item.empty()) continue;
         if (kCopyThroughChars.find(item[0]) != std::string_view::npos || item == "e-o-p") {
@@ -311,11 +237,11 @@ std::string TrEnEngine::TranslateTrToEn(std::string_view input) {
         out = std::string(Trim(out));
         // A text written all in capitals is answered in capitals; one
         // all-capital word (TV, NASA) does not make the sentence so.
-        bool all_capitals = Contains(TrCasePattern, "AZ") && TrCasePattern.find("az") == std::string::npos &&
-                            TrCasePattern.find("Az") == std::string::npos;
+        bool all_capitals = Contains(s_.CasePattern, "AZ") && s_.CasePattern.find("az") == std::string::npos &&
+                            s_.CasePattern.find("Az") == std::string::npos;
         if (all_capitals) {
             out = text::AsciiUpperCase(out);
-        } else if (TrCasePattern.size() >= 2 && TrCasePattern[0] == 'A' &&
+        } else if (s_.CasePattern.size() >= 2 && s_.CasePattern[0] == 'A' &&
                    !out.empty()) {
             out[0] = AsciiUpper(out[0]);
         }
@@ -324,55 +250,6 @@ std::string TrEnEngine::TranslateTrToEn(std::string_view input) {
         first = false;
     }
     return PostProcess(joined, record_numbers);
-}
-
-namespace {
-
-// English words that are capitalised only where they begin a sentence: a
-// pronoun or article carries the capital of the Turkish sentence's first
-// word wherever the word order puts it (Bunu değiştir: Change this).
-constexpr std::string_view kSmallWords[] = {
-    "A", "About", "All", "Am", "An", "And", "Any", "Are", "Aren't", "At", "Both", "But", "By", "Can", "Can't", "Could", "Did",
-    "Didn't", "Do", "Does", "Doesn't", "Don't", "For", "From", "Had", "Has", "Have", "He", "He'll", "He's",
-    "Her", "Here", "Him", "His", "How", "In", "Is", "Isn't", "It", "It'll", "It's", "Its", "Me", "Mine",
-    "My", "No", "Not", "Of", "On", "Or", "Our", "Ours", "She", "She'll", "She's", "That", "That's", "The",
-    "Some", "Their", "Them", "There", "There's", "These", "They", "They're", "This", "Those", "To", "Too", "Us",
-    "Very", "Was", "Wasn't", "We", "We're", "Were", "What", "What's", "When", "Where", "Which", "Who",
-    "Whom", "Whose", "Why", "With", "Yes", "You", "You're", "Your", "Yours",
-    // texts of whole-sentence entries (belki: Maybe; görüşürüz: See you)
-    "Hello", "Hi", "Hurry", "Just", "Let's", "Maybe", "Own", "Please", "See", "Thank", "Thanks",
-};
-
-}  // namespace
-
-std::string TrEnEngine::SentenceCase(std::string_view text) {
-    // Words are cut at blanks; a word after . ? ! (or a line break) begins a
-    // sentence and keeps its capital.
-    std::string out(text);
-    bool sentence_start = true;
-    std::size_t k = 0;
-    while (k < out.size()) {
-        if (out[k] == ' ' || out[k] == '\r' || out[k] == '\n') {
-            if (out[k] != ' ') sentence_start = true;
-            ++k;
-            continue;
-        }
-        std::size_t end = k;
-        while (end < out.size() && out[end] != ' ' && out[end] != '\r' && out[end] != '\n') ++end;
-        std::size_t lead = k;
-        while (lead < end && (out[lead] == '"' || out[lead] == '(' || out[lead] == '\'')) ++lead;
-        std::size_t tail = end;
-        while (tail > lead && std::string_view(".,!?;:\")").find(out[tail - 1]) != std::string_view::npos) --tail;
-        std::string_view word(out.data() + lead, tail - lead);
-        bool quoted = lead > k;
-        if (!sentence_start && !quoted &&
-            std::find(std::begin(kSmallWords), std::end(kSmallWords), word) != std::end(kSmallWords))
-            out[lead] = static_cast<char>(out[lead] + 32);
-        char last = out[end - 1];
-        sentence_start = last == '.' || last == '?' || last == '!' || last == ':' || last == '"';
-        k = end;
-    }
-    return out;
 }
 
 std::string TrEnEngine::PostProcess(std::string t, bool record_numbers) const {
@@ -399,7 +276,7 @@ std::string TrEnEngine::PostProcess(std::string t, bool record_numbers) const {
     t = ReplaceAll(t, ", ,", ",");
     t = ReplaceAll(t, ",i ", ",I ");
     t = std::string(Trim(t));
-    if (record_numbers) t += "==" + TrRecordNumbers;
+    if (record_numbers) t += "==" + s_.RecordNumbers;
     if (EngineMode != "Q47") {
         // A name mark next to a blank goes with it, so that marks do not
         // leave double blanks inside the sentence.
@@ -472,114 +349,111 @@ std::string TrEnEngine::TranslateTrSentence(std::string_view piece_in) {
 }
 
 std::string TrEnEngine::TranslateOnePiece(std::string_view piece_in) {
-    TrOutputHead.clear();
-    TrOutputTail.clear();
-    TrSentenceResult.clear();
-    TrSentenceText.clear();
-    TrOverflow.clear();
-    TrImperative = false;
-    TrSubjectIt = false;
+    // Nothing of the previous sentence is left, but for two fields: whether
+    // a "?" follows the piece comes from the caller, and the case pattern
+    // stays until the stages write the new one. A whole-sentence entry runs
+    // no stage, so its capitals are those of the sentence before it (Ali
+    // geldi. Nasılsın?: "How are you?").
+    bool question_mark = s_.QuestionMark;
+    std::string case_pattern = std::move(s_.CasePattern);
+    s_.Clear();
+    s_.QuestionMark = question_mark;
+    s_.CasePattern = std::move(case_pattern);
     std::string piece(piece_in);
     if (Tracing()) {
-        ++TrTraceCounter;
-        TrTraceHeader.clear();
-        TrTraceAnalysis.clear();
-        TrTraceGeneration.clear();
-        TrTraceText.clear();
-        std::string line = Counter() + "-->" + piece;
-        TrTraceHeader.push_back(line);
-        TrTraceAnalysis.push_back(line);
-        TrTraceGeneration.push_back(line);
-        TrTraceText.push_back(Counter() + "-TR->" + piece);
+        ++trace_.counter;
+        trace_.Header.clear();
+        trace_.Analysis.clear();
+        trace_.Generation.clear();
+        trace_.Text.clear();
+        std::string line = trace_.Counter() + "-->" + piece;
+        trace_.Header.push_back(line);
+        trace_.Analysis.push_back(line);
+        trace_.Generation.push_back(line);
+        trace_.Text.push_back(trace_.Counter() + "-TR->" + piece);
     }
     piece = ReplaceAll(piece, "o(e)", "oerkek");
     piece = ReplaceAll(piece, "O(E)", "OERKEK");
     piece = ReplaceAll(piece, "o(k)", "okız"_cp);
     piece = ReplaceAll(piece, "O(K)", "OKIZ");
-    TrSourceText = piece;
-    TrSentenceText = piece;
-    TrSentenceWords.assign(1, " ");
+    s_.SourceText = piece;
+    s_.SentenceText = piece;
+    s_.SentenceWords.assign(1, " ");
     for (auto w : text::SplitViews(piece, ' '))
-        if (!w.empty()) TrSentenceWords.emplace_back(w);
+        if (!w.empty()) s_.SentenceWords.emplace_back(w);
 
     try {
         std::string whole;
         if (WholeSentenceLookup(whole)) {
-            TrSentenceResult = whole;
+            s_.SentenceResult = whole;
         } else {
-            TrRecordNumbers = " ";
-            ResetTrSentence();
-            CutTrWordSlots(0);
-            LookupTrWords();
-            JoinTrExpressions();
-            DropOpeningComma();
-            AnalyseTrWords();
-            AnalyseTrSuffixes();
-            ChooseTrSubjectPronoun();
-            TransferTrClauses();
-            FrontTrQuestionWord();
-            GenerateTrEnglish();
-            if (!TrQuestionWord.empty() && TrSentenceState == 'W')
-                TrOutputBody = TrQuestionWord + " " + TrOutputBody + TrQuestionTail;
-            TrSentenceResult = TrOutputHead + (TrSentenceState == 'W' ? TrOutputBody : std::string()) + TrOutputTail;
+            s_.RecordNumbers = " ";
+            dict_.FoundFlag = false;
+            RunTrStages();
+            if (!s_.QuestionWord.empty() && s_.SentenceState == 'W')
+                s_.OutputBody = s_.QuestionWord + " " + s_.OutputBody + s_.QuestionTail;
+            s_.SentenceResult = s_.OutputHead + (s_.SentenceState == 'W' ? s_.OutputBody : std::string()) + s_.OutputTail;
         }
-        if (TrSentenceState == 'W') {
-            std::string r = ReplaceAll(TrSentenceResult, "_", " ");
-            TrSentenceResult = std::string(Trim(PostEditTrEnglish(r)));
-            if (TrSubjectIt) TrSentenceResult = ThingSubject(TrSentenceResult);
-            TrSentenceResult = PossessivePredicate(TrSentenceResult);
-            std::string opening = TrSourceText.substr(0, TrSourceText.find(' '));
+        if (s_.SentenceState == 'W') {
+            std::string r = ReplaceAll(s_.SentenceResult, "_", " ");
+            s_.SentenceResult = std::string(Trim(PostEditTrEnglish(r)));
+            if (s_.SubjectIt) s_.SentenceResult = ThingSubject(s_.SentenceResult);
+            s_.SentenceResult = PossessivePredicate(s_.SentenceResult);
+            std::string opening = s_.SourceText.substr(0, s_.SourceText.find(' '));
             if (text::TurkishLowerCase(opening) == "işte"_cp) {
                 bool verb = false;
-                for (std::size_t k = 1; k + 1 < TrClassPattern.size(); k += 2) verb = verb || TrClassPattern[k] == 'P';
-                if (!verb) TrSentenceResult = PresentingHere(TrSentenceResult);
+                for (std::size_t k = 1; k + 1 < s_.ClassPattern.size(); k += 2) verb = verb || s_.ClassPattern[k] == 'P';
+                if (!verb) s_.SentenceResult = PresentingHere(s_.SentenceResult);
             }
-            if (TrQuestionMark) TrSentenceResult = FrontFinalQuestionWord(TrSentenceResult);
-            if (TrImperative)
-                for (std::string_view you : {"*You ", "You ", "you "})
-                    // hepiniz gidin: you all go keeps its subject
-                    if (StartsWith(TrSentenceResult, you) && !StartsWith(TrSentenceResult.substr(you.size()), "all ")) {
-                        TrSentenceResult.erase(0, you.size());
-                        break;
-                    }
+            if (s_.QuestionMark) s_.SentenceResult = FrontFinalQuestionWord(s_.SentenceResult);
+            if (s_.Imperative) s_.SentenceResult = DropImperativeYou(s_.SentenceResult);
         }
-        if (!TrOverflow.empty()) TrSentenceResult += " " + TrOverflow;
+        if (!s_.Overflow.empty()) s_.SentenceResult += " " + s_.Overflow;
     } catch (const std::exception&) {
         // A failure inside one sentence ends that sentence only.
-        TrSentenceResult = "W1 karışık cümle  !.."_cp;
+        s_.SentenceResult = "W1 karışık cümle  !.."_cp;
     }
     if (Tracing()) {
-        TrTraceText.clear();
-        for (auto& l : TrTraceAnalysis) TrTraceText.push_back(l);
-        TrTraceText.push_back("-----------2-----------");
-        for (auto& l : TrTraceTransfer) TrTraceText.push_back(l);
-        TrTraceText.push_back("-----------3-----------");
-        for (auto& l : TrTraceGeneration) TrTraceText.push_back(l);
-        TrTraceText.push_back("----------------------");
+        trace_.Text.clear();
+        for (auto& l : trace_.Analysis) trace_.Text.push_back(l);
+        trace_.Text.push_back("-----------2-----------");
+        for (auto& l : trace_.Transfer) trace_.Text.push_back(l);
+        trace_.Text.push_back("-----------3-----------");
+        for (auto& l : trace_.Generation) trace_.Text.push_back(l);
+        trace_.Text.push_back("----------------------");
         std::string out;
-        for (auto& l : TrTraceText) out += l + "\r\n";
-        return out + ";Q47;" + "\n" + "\r" + TrSentenceResult;
+        for (auto& l : trace_.Text) out += l + "\r\n";
+        return out + ";Q47;" + "\n" + "\r" + s_.SentenceResult;
     }
-    return TrSentenceResult;
+    return s_.SentenceResult;
 }
 
-void TrEnEngine::AddTraceSorted(std::vector<std::string>& section, std::string line) {
-    // The section is kept as a sorted list without repeated lines.
-    section.push_back(std::move(line));
-    std::sort(section.begin(), section.end());
-    section.erase(std::unique(section.begin(), section.end()), section.end());
+void TrEnEngine::RunTrStages() {
+    TrStageContext context = Context();
+    TrMorphology morphology(context);
+    TrTransfer transfer(context);
+    transfer.CutTrWordSlots(0);
+    transfer.LookupTrWords();
+    transfer.JoinTrExpressions();
+    transfer.DropOpeningComma();
+    morphology.AnalyseTrWords();
+    morphology.AnalyseTrSuffixes();
+    transfer.ChooseTrSubjectPronoun();
+    transfer.TransferTrClauses();
+    transfer.FrontTrQuestionWord();
+    TrGeneration(context).GenerateTrEnglish();
 }
 
 bool TrEnEngine::WholeSentenceLookup(std::string& result) {
     std::string joined;
-    for (std::size_t k = 1; k < TrSentenceWords.size(); ++k) {
+    for (std::size_t k = 1; k < s_.SentenceWords.size(); ++k) {
         if (k > 1) joined += "_";
-        joined += TrSentenceWords[k];
+        joined += s_.SentenceWords[k];
     }
     std::string key = "Z_" + text::TurkishLowerCase(joined);
     if (key.size() < 60 && LookupTrEntry(key, 0)) {
         DecodeTrEntry(Target::Last);
-        result = TrLastEntry.ING;
+        result = dict_.LastEntry.ING;
         return true;
     }
     std::string phrase(Trim(ReplaceAll(key.substr(2), "_", " ")));
@@ -591,67 +465,6 @@ bool TrEnEngine::WholeSentenceLookup(std::string& result) {
     return false;
 }
 
-void TrEnEngine::ResetTrSentence() {
-    for (auto* a : {&TrWordSlots, &TrStemSlots, &TrSuffixSlots, &TrCaseSlots, &TrAnalysedSuffix})
-        for (auto& s : *a) s.clear();
-    for (auto* a : {&Katek, &Katek2, &Katek3, &Katek4, &Katek5, &TrClauseCodes, &TrClauseSuffix})
-        for (auto& s : *a) s.clear();
-    for (auto& e : TrWordEntries) e.Clear();
-    for (auto& e : TrOutputEntries) e.Clear();
-    for (auto& e : TrClauseTable) e.Clear();
-    TrClauseCount = 0;
-    TrOutputBody.clear();
-    TrSpareEntry.Clear();
-    TrOutputHead.clear();
-    TrOutputTail.clear();
-    TrFoundFlag = false;
-    TrSentenceState = '0';
-    TrExpressionCounter = 0;
-    TrModuleCounter = 0;
-    TrWordCount = 0;
-    TrClassPattern.clear();
-    TrCasePattern2.clear();
-    TrPrepositionText.clear();
-}
-
-void TrEnEngine::CutTrWordSlots(int variant) {
-    // variant 0: "_" becomes a blank; 1: as 0 and a first word "i" becomes
-    // "I"; 2: "_" is kept and every suffix slot is emptied.
-    std::string t = variant == 2 ? TrSentenceText : ReplaceAll(TrSentenceText, "_", " ");
-    for (std::size_t i = 1; i < kWordSlots; ++i) W(i).clear();
-    std::string rebuilt;
-    std::size_t n = 0;
-    for (auto w : text::SplitViews(t, ' ')) {
-        if (w.empty()) continue;
-        if (n >= kMaxWords) {
-            // Words past the sentence's capacity are handed on unchanged.
-            TrOverflow += (TrOverflow.empty() ? "" : " ") + std::string(w);
-            continue;
-        }
-        ++n;
-        W(n) = Cut(w, kSlotMax);
-        rebuilt += W(n) + " ";
-    }
-    if (variant == 1 && n >= 1 && W(1) == "i") W(1) = "I";
-    if (variant == 2)
-        for (auto& s : TrSuffixSlots) s.clear();
-    TrSentenceText = rebuilt;
-    TrWordCount = n;
-}
-
-void TrEnEngine::CollectRecordNumbers() {
-    TrRecordNumbers = " ";
-    for (std::size_t i = 1; i <= TrWordCount && HasEntrySlot(i); ++i) {
-        const std::string& y = E(i).YDEK;
-        std::size_t p = y.find("TSRT=");
-        if (p == std::string::npos) continue;
-        long d = 0;
-        for (std::size_t k = p + 5; k < y.size() && IsDigit(y[k]) && d < 100000000; ++k) d = d * 10 + (y[k] - '0');
-        TrRecordNumbers += static_cast<char>((d / 256) % 256);
-        TrRecordNumbers += static_cast<char>(d % 256);
-    }
-}
-
 std::vector<TrWordAnalysis> TrEnEngine::AnalyseTrText(std::string_view text) {
     std::vector<TrWordAnalysis> out;
     std::string piece;
@@ -660,23 +473,26 @@ std::vector<TrWordAnalysis> TrEnEngine::AnalyseTrText(std::string_view text) {
         if (t.empty() || kCopyThroughChars.find(t[0]) != std::string_view::npos || t == "e-o-p") continue;
         piece += t + " ";
     }
-    TrSentenceText = piece;
-    TrOverflow.clear();
-    ResetTrSentence();
-    CutTrWordSlots(0);
-    LookupTrWords();
-    JoinTrExpressions();
-    AnalyseTrWords();
-    AnalyseTrSuffixes();
-    for (std::size_t i = 1; i <= TrWordCount && i < kCodeSlots; ++i) {
+    s_.Clear();
+    s_.SentenceText = piece;
+    dict_.FoundFlag = false;
+    TrStageContext context = Context();
+    TrTransfer transfer(context);
+    TrMorphology morphology(context);
+    transfer.CutTrWordSlots(0);
+    transfer.LookupTrWords();
+    transfer.JoinTrExpressions();
+    morphology.AnalyseTrWords();
+    morphology.AnalyseTrSuffixes();
+    for (std::size_t i = 1; i <= s_.WordCount && i < kCodeSlots; ++i) {
         TrWordAnalysis a;
-        a.word = W(i);
-        a.stem = S(i);
-        a.suffix = TrAnalysedSuffix.at(i);
-        a.entry = E(i);
-        a.katek = K1(i);
-        a.katek2 = K2(i);
-        a.katek3 = K3(i);
+        a.word = s_.WordSlots.at(i);
+        a.stem = s_.StemSlots.at(i);
+        a.suffix = s_.AnalysedSuffix.at(i);
+        a.entry = s_.WordEntries.at(i);
+        a.katek = s_.Katek.at(i);
+        a.katek2 = s_.Katek2.at(i);
+        a.katek3 = s_.Katek3.at(i);
         out.push_back(a);
     }
     return out;

@@ -7,8 +7,10 @@
 // keys, finds the entries by binary search and interprets the class letters,
 // codes and small template scripts held in their fields.
 //
-// One engine keeps one working state (fixed per-sentence arrays, trace lists,
-// the trace counter) and is not re-entrant; several engines may exist side
+// The state of the sentence being translated is one TrSentence
+// (tr_sentence.h), emptied before each sentence; the engine itself keeps
+// only what lasts over a text (trace lists, the trace counter, the last
+// dictionary look-up). An engine is not re-entrant; several engines may exist side
 // by side over the same store, which they only read.
 #pragma once
 
@@ -19,35 +21,13 @@
 #include <vector>
 
 #include "core/engine_tr_en/tr_entry.h"
+#include "core/engine_tr_en/dictionary/tr_dictionary.h"
+#include "core/engine_tr_en/tr_sentence.h"
+#include "core/engine_tr_en/tr_stage.h"
+#include "core/engine_tr_en/tr_trace.h"
 #include "core/store/dictionary_store.h"
 
 namespace zelmor::tr_en {
-
-/// What the engine asks of its caller: message boxes. All texts are code
-/// page 1254.
-class TrEnUi {
-public:
-    virtual ~TrEnUi() = default;
-    /// An information box for the user ("Bir metin yazınız..").
-    virtual void Message(std::string_view text) = 0;
-    /// A developer step message (shown only when EditMode and TraceRequest
-    /// are both set); `title` is empty for plain message boxes.
-    virtual void StepMessage(std::string_view text, std::string_view title) = 0;
-};
-
-/// Capacities of the per-sentence arrays. A sentence is never given more
-/// than kMaxWords words: longer pieces are translated in runs of kMaxWords
-/// words, and stages that would grow a sentence past the limit leave the
-/// extra words out of the sentence and hand them on unchanged.
-inline constexpr std::size_t kWordSlots = 25;    // slots 1..24
-inline constexpr std::size_t kEntrySlots = 24;   // slots 1..23
-inline constexpr std::size_t kCodeSlots = 21;    // slots 1..20
-inline constexpr std::size_t kMaxWords = 20;     // words a sentence may hold
-inline constexpr std::size_t kSlotMax = 60;      // characters of a word slot
-inline constexpr std::size_t kCodeMax = 8;       // characters of a code slot
-inline constexpr std::size_t kOutputEntries = 13;
-inline constexpr std::size_t kClauseExtras = 15;
-inline constexpr std::size_t kOutputMax = 255;
 
 /// One token of the segmentation.
 struct TrToken {
@@ -88,88 +68,40 @@ public:
     TrToken ScanTrToken(std::string_view text, std::size_t& position) const;
     void ExtendTrAbbreviation(std::string_view text, std::size_t& position, TrToken& t) const;
 
-    // Dictionary access.
-    bool LookupTrEntry(std::string_view key, int mode);
-    enum class Target { Last, Suffix, CurrentWord, Slot };
-    void DecodeTrEntry(Target target, std::size_t slot = 0);
-    std::string LookupTrUser(std::string_view phrase, int mode);
-
-    // Stages (public so that tests and tools can drive them).
-    void ResetTrSentence();
-    void CutTrWordSlots(int variant = 0);
-    void LookupTrWords();
-    void JoinTrExpressions();
-    void AnalyseTrWords();
-    void AnalyseTrWord(std::size_t i);
-    void AnalyseTrSuffixes();
-    void TransferTrClauses();
-    void GenerateTrEnglish();
+    // Dictionary access, as the stages see it.
+    bool LookupTrEntry(std::string_view key, int mode) { return dict_.Lookup(key, mode); }
+    using Target = TrTarget;
+    void DecodeTrEntry(Target target, std::size_t slot = 0) { TrStage(Context()).DecodeTrEntry(target, slot); }
+    std::string LookupTrUser(std::string_view phrase, int mode) { return dict_.LookupUser(phrase, mode); }
+    /// The dictionary's English rewrites over a finished sentence.
     std::string PostEditTrEnglish(std::string_view text);
-    /// The first "he" of a finished English sentence (he, he's, he'll, he'd,
-    /// with its name mark and capital) written as "it": the subject "o" of a
-    /// sentence about a thing, after the pronoun rules of the post-edit, which
-    /// are written for "he", have run.
-    static std::string ThingSubject(std::string_view english);
-    /// A pronoun, article or auxiliary that stands inside a sentence of the
-    /// finished English is written small ("Change This." -> "Change this.");
-    /// the first word of each sentence and names keep their capitals.
-    static std::string SentenceCase(std::string_view english);
-    /// A possessive that ends the sentence stands for its owner's thing: a
-    /// predicate (O benim: it's mine; Bu kitap senin: this book is yours).
-    /// "his" and "her" are left as they are: they also stand alone.
-    static std::string PossessivePredicate(std::string_view english);
-    /// işte before a noun phrase presents a thing: "Here, key" -> "Here's
-    /// the key" (a bare noun takes "the"). The caller checks that the
-    /// sentence has no verb.
-    static std::string PresentingHere(std::string_view english);
-    /// A question whose English ends in its question word (a nominal
-    /// predicate: Kitabım nerede -> "my book is where") puts the word and
-    /// the copula first: "Where's my book". Only a noun phrase may stand
-    /// before it; other sentences are returned as they are.
-    static std::string FrontFinalQuestionWord(std::string_view english);
-    std::string RunTrVerbTemplate(std::string_view key, std::size_t clause_start);
-    std::string RunTrModuleTemplate(const TrEntry& module, std::size_t first_clause);
-    std::string RunTrNounTemplate(std::size_t first_clause, std::size_t last_clause);
-    void RemoveTrWord(std::size_t i);
-    bool SplitTrSuffixWord(std::string_view text, std::size_t slot, int mode);
 
     // Read access to the state, for tests and tools.
-    std::size_t WordCount() const { return TrWordCount; }
-    const std::string& WordSlot(std::size_t i) const { return TrWordSlots.at(i); }
-    const std::string& StemSlot(std::size_t i) const { return TrStemSlots.at(i); }
-    const std::string& SuffixSlot(std::size_t i) const { return TrSuffixSlots.at(i); }
-    const TrEntry& WordEntry(std::size_t i) const { return TrWordEntries.at(i); }
-    const std::string& KatekSlot(std::size_t i) const { return Katek.at(i); }
-    const std::string& CasePattern() const { return TrCasePattern; }
-    const std::string& ClassPattern() const { return TrClassPattern; }
-    char SentenceState() const { return TrSentenceState; }
-    long TraceCounter() const { return TrTraceCounter; }
-    std::size_t ClauseCount() const { return TrClauseCount; }
-    const TrEntry& Clause(std::size_t c) const { return TrClauseTable.at(c); }
-    const std::string& ClauseCode(std::size_t c) const { return TrClauseCodes.at(c); }
-    const TrEntry& LastEntry() const { return TrLastEntry; }
-    bool FoundFlag() const { return TrFoundFlag; }
-    long FoundIndex() const { return TrFoundIndex; }
-    const std::string& RecordNumbers() const { return TrRecordNumbers; }
+    std::size_t WordCount() const { return s_.WordCount; }
+    const std::string& WordSlot(std::size_t i) const { return s_.WordSlots.at(i); }
+    const std::string& StemSlot(std::size_t i) const { return s_.StemSlots.at(i); }
+    const std::string& SuffixSlot(std::size_t i) const { return s_.SuffixSlots.at(i); }
+    const TrEntry& WordEntry(std::size_t i) const { return s_.WordEntries.at(i); }
+    const std::string& KatekSlot(std::size_t i) const { return s_.Katek.at(i); }
+    const std::string& CasePattern() const { return s_.CasePattern; }
+    const std::string& ClassPattern() const { return s_.ClassPattern; }
+    char SentenceState() const { return s_.SentenceState; }
+    long TraceCounter() const { return trace_.counter; }
+    std::size_t ClauseCount() const { return s_.ClauseCount; }
+    const TrEntry& Clause(std::size_t c) const { return s_.ClauseTable.at(c); }
+    const std::string& ClauseCode(std::size_t c) const { return s_.ClauseCodes.at(c); }
+    const TrEntry& LastEntry() const { return dict_.LastEntry; }
+    bool FoundFlag() const { return dict_.FoundFlag; }
+    long FoundIndex() const { return dict_.FoundIndex; }
+    const std::string& RecordNumbers() const { return s_.RecordNumbers; }
+    /// The whole working state of the last sentence.
+    const TrSentence& Sentence() const { return s_; }
 
 private:
-    friend struct TrEngineAccess;
-    bool Stepping() const { return EditMode && TraceRequest; }
     bool Tracing() const { return EngineMode == "Q47"; }
-    void Step(std::string_view text, std::string_view title = {});
-    std::string Counter() const { return std::to_string(TrTraceCounter); }
-    void AddTraceSorted(std::vector<std::string>& section, std::string line);
-
-    // Bounds-checked slot access: a bad index throws std::out_of_range,
-    // which ends the sentence with its failure text.
-    std::string& W(std::size_t i) { return TrWordSlots.at(i); }
-    std::string& S(std::size_t i) { return TrStemSlots.at(i); }
-    std::string& X(std::size_t i) { return TrSuffixSlots.at(i); }
-    TrEntry& E(std::size_t i) { return TrWordEntries.at(i); }
-    std::string& K1(std::size_t i) { return Katek.at(i); }
-    std::string& K2(std::size_t i) { return Katek2.at(i); }
-    std::string& K3(std::size_t i) { return Katek3.at(i); }
-    bool HasEntrySlot(std::size_t i) const { return i >= 1 && i < kEntrySlots; }
+    // The sentence, the dictionary and the trace for the stages, the trace
+    // switches set from EngineMode, EditMode and TraceRequest.
+    TrStageContext Context();
 
     // Segmentation helpers.
     std::string ScanSeparator(std::string_view text, std::size_t& position, bool& sentence_end,
@@ -177,133 +109,15 @@ private:
     std::string PostProcess(std::string text, bool record_numbers) const;
     std::string TranslateOnePiece(std::string_view piece);
     bool WholeSentenceLookup(std::string& result);
-    void CollectRecordNumbers();
-    void ReCutKeepingCase(int variant);
-    std::string CaseLetters(std::string_view word) const;
+    // The stages from the cut into word slots to the English.
+    void RunTrStages();
 
-    // Morphology helpers.
-    bool StemSearch(std::size_t i, std::size_t start_length, bool from_plus);
-    static bool IsFirstPersonPossessive(std::string_view suffix);
-    bool PrefersFirstPersonPossessive(std::size_t i);
-    void ProperNameEntry(TrEntry& e, std::string_view key, std::string_view ing);
-    void AnalyseTrTense(std::size_t i);
-    void AnalyseTrCase(std::size_t i);
-    void ChooseTrPreposition(std::size_t i);
-    bool IsFirstPersonCopula(std::size_t i, std::string_view suffix) const;
-    void ThreeWordConstructions();
-    void TwoWordConstructions();
-    void JoinTrCompoundVerbs();
-    void PossessiveHave();
-    void ParticipleBeforeSeem();
-    std::string TrPastParticiple(const TrEntry& verb);
-    void MustConstruction();
-    void NeedConstruction();
-    void BetterConstruction();
-
-    // Transfer helpers.
-    std::string Pattern2(std::size_t i) const;
-    void ApplyRuleScript(const TrEntry& rule, std::size_t first_word, std::string& pattern);
-    void CloseClause(std::size_t first, std::size_t last, const TrEntry& verb, std::string_view key,
-                     std::string& pattern);
-    void NominalPredicates(std::string& pattern);
-    void QuestionOfNominalPredicate();
-    void FrontTrQuestionWord();
-    // Chooses the English of a sentence-initial subject "o" from its
-    // predicate: "it" when the predicate speaks of a thing (O pahalı: it's
-    // expensive; O çalındı: it was stolen), "he" for people and for verbs
-    // of people. Sets TrSubjectIt.
-    void ChooseTrSubjectPronoun();
-    // A comma after a sentence-initial pronoun or interjection (O, aptaldır;
-    // Evet, biliyorum) only marks a pause: the comma word goes, so that the
-    // clause patterns see the pronoun next to its predicate. The module of
-    // an interjection writes its own comma.
-    void DropOpeningComma();
-
-    // Generation helpers.
-    std::string RunTrVerbTemplate(const TrEntry& verb, std::size_t first, std::size_t last);
-    void RemoveClause(std::size_t c);
-    std::string ModuleText(std::size_t first, std::size_t last, const TrEntry* module);
-    std::string BeForm(std::size_t c, char tense, bool with_c0) const;
-    std::string VerbPhrase(std::size_t c);
-    // VerbPhrase before the adverb of frequency or degree of the clause
-    // (TrPreVerb) goes in front of its main verb.
-    std::string VerbPhraseCore(std::size_t c);
-    std::string HaveForm(std::size_t c, bool question_column);
-    std::string QuestionDo(std::size_t c) const;
-    // A question of a simple tense or a modal: the auxiliary goes before
-    // the subject (did you go, can you swim) and the verb keeps its base form.
-    bool IsBeVerbWithDo(std::size_t c) const;
-    bool QuestionInverts(std::size_t c) const;
-    std::string QuestionAux(std::size_t c) const;
-    std::string ClauseText(std::size_t c) const;
-    // The verb code of clause c as the English verb agrees with its subject:
-    // a third person singular code after a plural subject (çocuklar
-    // oynuyor, Tom ve Mary geldi) reads as the third person plural.
-    std::string AgreedCode(std::size_t c) const;
-    // Marks the verb clauses whose subject is plural (TrPluralSubject) and
-    // reads a plural common noun that begins the sentence before a third
-    // person verb as its subject (Kuşlar uçar: birds fly).
-    void AgreeTrSubjects();
-    std::string& ClauseCodeRef(std::size_t c) { return Katek.at(c); }
-    std::string Comparison(std::size_t first, std::size_t second) const;
-    // The module template of a run of clauses that has no "W" entry, built
-    // from its clause codes the way the module generator builds the entries:
-    // subject, verb phrase, objects, adverbials. False when the run has no
-    // single predicate at its end or holds a clause of another kind.
-    bool ShapeModule(std::size_t first, std::size_t last, TrEntry& module);
-
-    const store::DictionaryStore& store_;
-    TrEnUi* ui_;
-
-    // Per-call lists.
+    TrDictionary dict_;
+    TrTrace trace_;
     std::vector<std::string> TrAbbreviationSet;
-    std::vector<std::string> TrSentenceWords;
-    std::vector<std::size_t> TrReorderList;
-    std::vector<std::string> TrTraceHeader, TrTraceAnalysis, TrTraceTransfer, TrTraceGeneration,
-        TrTraceText;
 
-    // Engine-wide state, cleared per sentence.
-    std::string TrSentenceText;
-    std::string TrSourceText;
-    std::size_t TrWordCount = 0;
-    std::size_t TrCurrentWord = 0;
-    std::array<std::string, kWordSlots> TrWordSlots, TrStemSlots, TrSuffixSlots;
-    std::array<std::string, kWordSlots> TrCaseSlots;       // two case letters per word
-    std::array<std::string, kWordSlots> TrAnalysedSuffix;  // suffix before it is used up
-    std::array<std::string, kCodeSlots> Katek, Katek2, Katek3, Katek4, Katek5;
-    std::array<TrEntry, kEntrySlots> TrWordEntries;
-    std::array<TrEntry, kOutputEntries> TrOutputEntries;
-    std::array<std::string, kCodeSlots> TrClauseSuffix;
-    TrEntry TrLastEntry, TrSuffixEntry, TrSpareEntry, TrSpareEntry2;
-    bool TrFoundFlag = false;
-    long TrFoundIndex = -1;
-    bool TrDecodeAllowed = false;
-    char TrSentenceState = '0';
-    std::string TrCasePattern;
-    std::string TrClassPattern, TrCasePattern2;
-    std::string TrOutputHead, TrOutputBody, TrOutputTail;
-    std::string TrSentenceResult;
-    std::string TrRecordNumbers;
-    std::string TrPrepositionText;
-    std::string TrOverflow;  // words that did not fit into the sentence
-    bool TrImperative = false;     // the subject "you" written for the post-edit goes
-    bool TrSubjectIt = false;      // the subject "o" is a thing: "he" becomes "it"
-    bool TrQuestionMark = false;   // the sentence piece is followed by "?"
-    std::string TrQuestionWord;    // English question word moved to the front
-    std::string TrQuestionTail;    // word that closes such a question ("from")
-    long TrTraceCounter = 0;
-    int TrExpressionCounter = 0, TrModuleCounter = 0;
-
-    // Clauses.
-    std::size_t TrClauseCount = 0;
-    std::array<TrEntry, kCodeSlots> TrClauseTable;
-    std::array<std::string, kCodeSlots> TrClauseCodes;
-    std::array<std::string, kClauseExtras + 1> TrClauseExtras;
-    // per clause: an adverb written before the main verb, after the
-    // auxiliaries (I have always wanted, do you still need)
-    std::array<std::string, kCodeSlots> TrPreVerb{};
-    std::array<bool, kCodeSlots> TrPluralSubject{};  // per clause: see AgreedCode
-    std::string TrClauseBoundaries;
+    // The sentence being translated.
+    TrSentence s_;
 };
 
 }  // namespace zelmor::tr_en

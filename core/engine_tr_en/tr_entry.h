@@ -31,6 +31,7 @@ struct TrEntry {
     std::string YDEK;   // free text
 
     void Clear() { *this = TrEntry{}; }
+    bool operator==(const TrEntry&) const = default;
     /// Cuts every field to its capacity.
     void Fit();
     /// The fields joined with ";" in record order (trace lines).
