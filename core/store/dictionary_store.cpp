@@ -29,6 +29,21 @@ std::size_t DictionaryStore::MemoryBytes() const {
     return n;
 }
 
+void SharedStore::Publish(std::shared_ptr<const DictionaryStore> store) {
+    if (!store) store = std::make_shared<const DictionaryStore>();
+    std::lock_guard lock(mutex_);
+    current_.swap(store);
+    // The old store (now in `store`) is released after the lock: freeing a
+    // whole dictionary must not hold up readers taking the new one.
+}
+
+void SharedStore::Edit(const std::function<void(DictionaryStore&)>& edit) {
+    std::lock_guard editing(edit_mutex_);
+    auto copy = std::make_shared<DictionaryStore>(*Get());
+    edit(*copy);
+    Publish(std::move(copy));
+}
+
 // Offsets by 1-based position: i mod 3 = 1, 2, 0 -> 80, 81, 79.
 static constexpr unsigned char kShift[3] = {80, 81, 79};
 

@@ -1,6 +1,21 @@
 // The dictionary store: every list the engines and windows read, filled
 // once from the dictionary files in the program folder.
 //
+// Threads. A DictionaryStore is filled by one thread (the loader, or an edit
+// working on its own copy) and then published as a
+// std::shared_ptr<const DictionaryStore> through a SharedStore; once
+// published it is never changed again, so any number of threads read it
+// without locks. A reader (an engine, a background translation, a window)
+// takes the pointer when it starts and keeps it until it has finished
+// reading: an engine object holds a plain reference to the store it was made
+// over, so whoever makes an engine holds the pointer for the engine's life.
+// An edit (user dictionary, abbreviations, record editors, the syllable
+// list) copies the current store, changes the copy and publishes it in place
+// of the old one; readers that started earlier keep the old store until
+// they drop their pointer. Copies are cheap next to the files: the lists of a
+// loaded dictionary share its decoded file buffer and copy only their entry
+// indexes.
+//
 // All text in the store is code page 1254. Key lists are parallel to their
 // record lists and sorted in ordinal byte order (zelmor::text::OrdinalCompare);
 // find keys with zelmor::text::BinarySearch. Entry 0 of each main dictionary
@@ -8,6 +23,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +63,36 @@ struct DictionaryStore {
     void Clear();
     /// Bytes held by all lists (for the memory benchmark).
     std::size_t MemoryBytes() const;
+};
+
+/// The published store of a program run (see "Threads" above). Get() and
+/// Publish() may be called from any thread; Edit() builds the new store on
+/// the calling thread and publishes it when `edit` returns.
+class SharedStore {
+public:
+    SharedStore() : current_(std::make_shared<const DictionaryStore>()) {}
+    explicit SharedStore(DictionaryStore initial)
+        : current_(std::make_shared<const DictionaryStore>(std::move(initial))) {}
+
+    /// The store of the moment; never null. Keep it while reading.
+    std::shared_ptr<const DictionaryStore> Get() const {
+        std::lock_guard lock(mutex_);
+        return current_;
+    }
+    /// Short reads: `shared->EnTrKeys.size()` (the pointer lives until the
+    /// end of the expression).
+    std::shared_ptr<const DictionaryStore> operator->() const { return Get(); }
+    /// Replaces the store as a whole (a fresh load).
+    void Publish(std::shared_ptr<const DictionaryStore> store);
+    /// Copies the store of the moment, lets `edit` change the copy and
+    /// publishes it. Edits are made one at a time: a second Edit waits for
+    /// the first, so neither loses the other's change.
+    void Edit(const std::function<void(DictionaryStore&)>& edit);
+
+private:
+    mutable std::mutex mutex_;
+    std::mutex edit_mutex_;
+    std::shared_ptr<const DictionaryStore> current_;
 };
 
 /// The line shift of the main dictionaries: the byte at 1-based position i

@@ -103,7 +103,7 @@ public:
         store::StringList index = for_frame ? frame_->Store().SyllableList : own_index_;
         speech::PrepareSoundIndex(index, dir_, net_.index_fetcher(), host_);
         if (for_frame && !frame_.isNull())
-            frame_->MutableStore().SyllableList = index;
+            frame_->PublishedStore().Edit([&](store::DictionaryStore& s) { s.SyllableList = index; });
         else
             own_index_ = index;
 
