@@ -24,7 +24,7 @@ int AnalyseTr(const std::vector<std::string>& in) {
     if (!text::IsValidUtf8(all, &bad))
         throw std::runtime_error("invalid UTF-8 at byte " + std::to_string(bad + 1));
     store::DictionaryStore store;
-    LoadStore(store, dir);
+    if (!LoadStore(store, dir, Needs::TrEn)) return 1;
     tr_en::TrEnEngine engine(store);
     auto u = [](std::string_view s) { return text::Cp1254ToUtf8(s); };
     for (const auto& w : engine.AnalyseTrText(text::Utf8ToCp1254Lossy(all, '?'))) {

@@ -73,7 +73,7 @@ int TranslateEnTr(const std::vector<std::string>& in) {
         std::cerr << "note: " << replaced << " character(s) without a code page 1254 form were replaced by '?'\n";
 
     store::DictionaryStore store;
-    if (!LoadStore(store, data.empty() ? ProgramDir() : std::filesystem::path(data))) return 1;
+    if (!LoadStore(store, data.empty() ? ProgramDir() : std::filesystem::path(data), Needs::EnTr)) return 1;
     StderrMessages messages;
     // The whole pipeline: analysis, transfer and Turkish generation.
     auto full = en_tr::MakeFullEnTrEngine(store, &messages);

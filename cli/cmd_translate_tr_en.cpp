@@ -63,7 +63,7 @@ int TranslateTrEn(const std::vector<std::string>& in) {
     std::string dir = TakeOption(args, "--data", "");
     auto lines = ToCp1254(InputLines(args));
     store::DictionaryStore store;
-    LoadStore(store, dir);
+    if (!LoadStore(store, dir, Needs::TrEn)) return 1;
     ConsoleTrEnUi ui;
     tr_en::TrEnEngine engine(store, &ui);
     if (trace) engine.EngineMode = "Q47";

@@ -1253,7 +1253,7 @@ void TrEnEngine::GenerateTrEnglish() {
             };
             bool time = words.size() == 2 && among(words[0], kTimeWords) && among(words[1], kTimeNouns);
             if (words.size() == 1 && (words[0] == "yarın"_cp || words[0] == "dün"_cp)) time = true;
-            if (!time || At(K1(c), 7) != '\0' && At(K1(c), 7) >= 'A' && At(K1(c), 7) <= 'E') continue;
+            if (!time || (At(K1(c), 7) != '\0' && At(K1(c), 7) >= 'A' && At(K1(c), 7) <= 'E')) continue;
             std::string& e = TrClauseTable.at(c).ING;
             bool capital = !e.empty() && e[0] == '*';
             std::string plain = Unstarred(e);

@@ -107,6 +107,26 @@ void DecodeDictionaryLineInPlace(char* data, std::size_t size);
 /// into NUL, LF or CR at some position (AF, B0, B1, B9, BA, BB, BC, BD, BE).
 bool IsUnstorableInMainDictionary(char c);
 
+/// A dictionary file the load refused or could not read: which file, which
+/// line (1-based; 0 for the whole file), what is wrong and how to mend it.
+/// Texts are UTF-8.
+struct FileProblem {
+    std::string file;
+    std::size_t line = 0;
+    std::string what;
+    std::string fix;
+    /// "pavolkx.txt, line 12: ... To mend it: ..."
+    std::string Message() const;
+};
+
+/// What a format check found: the 1-based line (0: the whole file) and what
+/// is wrong, in English; empty `what` when the file is sound.
+struct FormatProblem {
+    std::size_t line = 0;
+    std::string what;
+    explicit operator bool() const { return !what.empty(); }
+};
+
 /// What the load asks of its caller: the GUI answers with message boxes and
 /// an open dialog, the command line by printing to stderr.
 class LoadUi {
@@ -119,8 +139,10 @@ public:
     virtual std::optional<std::filesystem::path> ChooseFile(std::string_view filter) = 0;
     /// The open dialog keeps this filter from now on, with its file name cleared.
     virtual void SetOpenFilter(std::string_view /*filter*/) {}
-    /// A file exists but cannot be read; `text` is the system's error text.
-    virtual void ReadError(std::string_view text) = 0;
+    /// A file was refused (corrupt, or it exists but cannot be read); its
+    /// lists stay empty and the load goes on with the other files. By
+    /// default a warning.
+    virtual void Refused(const FileProblem& problem);
 };
 
 /// What a load tells its caller besides the lists.
@@ -128,15 +150,19 @@ struct LoadOutcome {
     /// Set when a line of "pavolkx.txt" or "usering.txt" was loaded; the
     /// frame's TurkishKeyboard switch takes it.
     bool TurkishKeyboard = false;
-    /// A file existed but could not be read: the load stopped there and the
-    /// lists filled so far stay.
-    bool StoppedOnReadError = false;
+    /// Files that could not be read or were refused, in load order. Their
+    /// lists stay empty (a refused main dictionary also leaves its user
+    /// dictionary unloaded); the other files load as usual.
+    std::vector<FileProblem> Problems;
+    bool Failed() const { return !Problems.empty(); }
 };
 
 /// Fills `store` (which should be empty) from the files in `program_dir`, in
 /// the order "pavolkx.txt", "usering.txt", "zelmorx.txt", "usertur.txt",
 /// syllable index, abbreviations. A missing dictionary runs the
 /// missing-file procedure through `ui`; it never stops on a missing file.
+/// The main and user dictionaries are checked (CheckMainDictionary,
+/// CheckUserDictionaryLines) and refused through ui.Refused when corrupt.
 LoadOutcome LoadDictionaryStore(DictionaryStore& store, const std::filesystem::path& program_dir,
                                 LoadUi& ui);
 
@@ -146,6 +172,28 @@ LoadOutcome LoadDictionaryStore(DictionaryStore& store, const std::filesystem::p
 /// count, or -1 with *error set when the file cannot be read.
 long LoadMainDictionaryFile(const std::filesystem::path& path, StringList& keys,
                             StringList& records, std::string* error);
+
+/// The main dictionary load with the checks of what a compiled file
+/// promises (see CheckMainDictionary). Returns the line count, or -1 with
+/// *problem set (a read error is line 0, "cannot be read: ...").
+long LoadCheckedMainDictionaryFile(const std::filesystem::path& path, std::size_t field_count,
+                                   StringList& keys, StringList& records, FormatProblem* problem);
+
+/// The checks of a loaded main dictionary: not empty; line 1 is the header
+/// (its record starts with "..XX.."); the last line is the closing line
+/// (key "şşşş" and `field_count` fields: a file cut short has lost it, or
+/// part of it); keys in strictly ascending
+/// ordinal order (a shuffled file, or a damaged key). The loader itself
+/// adds three checks: a ";" after every key, no control bytes after
+/// decoding (a damaged byte, or a file that was never shifted), and a line
+/// break after the last line.
+FormatProblem CheckMainDictionary(const StringList& keys, const StringList& records, std::size_t field_count);
+
+/// The checks of a user dictionary's lines: not empty; line 1 is the header
+/// ("*01234567=..."); a closing line ("şşşş=...") is present; every other
+/// non-blank line has "=", no control bytes, and keys never go down in
+/// ordinal order.
+FormatProblem CheckUserDictionaryLines(const std::vector<std::string_view>& lines);
 
 /// Parses the lines of a user dictionary ("key=translation", line 0 a
 /// header) into parallel lists by the load rules: a line equal to the one

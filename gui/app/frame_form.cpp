@@ -51,10 +51,9 @@ public:
         if (path.isEmpty()) return std::nullopt;
         return std::filesystem::path(path.toStdString());
     }
-    void ReadError(std::string_view text) override {
+    void Refused(const store::FileProblem& problem) override {
         Prompts::Current().Ask(parent_, QMessageBox::Critical, QStringLiteral("ZELMOR"),
-                               QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())),
-                               QMessageBox::Ok);
+                               QString::fromStdString(problem.Message()), QMessageBox::Ok);
     }
 
 private:

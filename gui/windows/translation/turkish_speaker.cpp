@@ -118,6 +118,9 @@ public:
         // A text that is read aloud takes the place of the result window's
         // note about over-long sentences.
         if (!text.trimmed().isEmpty()) SpeechHandOver::Program().LongSentenceNote.clear();
+        // A text over the spoken length is cut: the status line says so.
+        if (std::string note = speech::SpeechCutNote(cp1254); !note.empty() && !frame_.isNull())
+            frame_->SetStatusText(QString::fromStdString("Turkish speech: " + note));
         speech.SpeakTurkish(cp1254);
     }
 
