@@ -29,7 +29,7 @@ class QuietLoadUi : public store::LoadUi {
 public:
     void Warning(std::string_view) override {}
     std::optional<fs::path> ChooseFile(std::string_view) override { return std::nullopt; }
-    void ReadError(std::string_view) override {}
+    void Refused(const store::FileProblem&) override {}
 };
 
 class QuietMessages : public en_tr::EngineMessages {

@@ -1,5 +1,8 @@
-// Loading a 200,000-line shifted dictionary, against the floor of reading
-// the same file and cutting it into lines. Reports the store's memory as a
+// Loading a 200,000-line shifted dictionary with the program's checks
+// (header, closing line, order, separators, text bytes), against the floor
+// of reading the same file and cutting it into lines; the load should stay
+// within 2.5 times the floor. BM_LoadMainDictionaryUnchecked shows what
+// the checks cost. Reports the store's memory as a
 // multiple of the file size.
 #include <benchmark/benchmark.h>
 
@@ -40,6 +43,7 @@ const fs::path& DictionaryFile() {
             std::string line = std::string(key) + ";..FF..;*;" + meanings[rng() % 6] + ";;;0;;";
             out << EncodeDictionaryLine(line) << "\r\n";
         }
+        out << EncodeDictionaryLine("\xFE\xFE\xFE\xFE;???;;;;;;;") << "\r\n";
         return p;
     }();
     return path;
@@ -57,12 +61,27 @@ void BM_Floor_ReadAndSplitLines(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor_ReadAndSplitLines)->Unit(benchmark::kMillisecond);
 
+void BM_LoadMainDictionaryUnchecked(benchmark::State& state) {
+    const fs::path& p = DictionaryFile();
+    for (auto _ : state) {
+        StringList keys, records;
+        LoadMainDictionaryFile(p, keys, records, nullptr);
+        benchmark::DoNotOptimize(keys.size());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(p)));
+}
+BENCHMARK(BM_LoadMainDictionaryUnchecked)->Unit(benchmark::kMillisecond);
+
 void BM_LoadMainDictionary(benchmark::State& state) {
     const fs::path& p = DictionaryFile();
     std::size_t memory = 0;
     for (auto _ : state) {
         StringList keys, records;
-        LoadMainDictionaryFile(p, keys, records, nullptr);
+        FormatProblem problem;
+        if (LoadCheckedMainDictionaryFile(p, kEnTrFieldCount, keys, records, &problem) < 0) {
+            state.SkipWithError(problem.what.c_str());
+            break;
+        }
         memory = keys.MemoryBytes() + records.MemoryBytes();
         benchmark::DoNotOptimize(keys.size());
     }

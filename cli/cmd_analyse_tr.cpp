@@ -27,7 +27,7 @@ int AnalyseTr(const std::vector<std::string>& in) {
     if (const std::string note = text::ReplacedCharactersNote(prepared.replaced); !note.empty())
         std::cerr << "note: " << note << '\n';
     store::DictionaryStore store;
-    LoadStore(store, dir);
+    if (!LoadStore(store, dir, Needs::TrEn)) return 1;
     tr_en::TrEnEngine engine(store);
     auto u = [](std::string_view s) { return text::Cp1254ToUtf8(s); };
     for (const auto& w : engine.AnalyseTrText(prepared.cp1254)) {

@@ -40,8 +40,14 @@ int DictBuild(const std::vector<std::string>& in) {
     bool ok = store::BuildAllDictionaries(data, out, HeaderDate(), report);
     for (auto& e : report.errors) std::cerr << e.ToString() << "\n";
     if (!ok) {
-        std::cerr << "dict build: " << report.errors.size()
-                  << " error(s); no dictionary file was written\n";
+        std::cerr << "dict build: " << report.errors.size() << " error(s); ";
+        if (report.written.empty()) {
+            std::cerr << "no dictionary file was changed\n";
+        } else {
+            std::cerr << "only these files were replaced:";
+            for (auto& w : report.written) std::cerr << " " << w;
+            std::cerr << "\n";
+        }
         return 1;
     }
     if (!quiet)
@@ -78,8 +84,8 @@ int DictLookup(const std::vector<std::string>& in) {
     if (args.size() != 2 || (args[0] != "en-tr" && args[0] != "tr-en"))
         throw std::runtime_error("usage: dict lookup en-tr|tr-en KEY");
     store::DictionaryStore s;
-    LoadStore(s, dir);
     const bool en = args[0] == "en-tr";
+    if (!LoadStore(s, dir, en ? Needs::EnTr : Needs::TrEn)) return 1;
     const auto& keys = en ? s.EnTrKeys : s.TrEnKeys;
     const auto& records = en ? s.EnTrRecords : s.TrEnRecords;
     std::string key = text::Utf8ToCp1254(args[1]);

@@ -69,13 +69,24 @@ int SayTurkish(const std::vector<std::string>& in) {
     adapters::FileSoundSource source(dir);
     CollectingHost host;
     speech::TurkishSpeech speech(speech::SoundIndex(lines), source, host);
-    speech.SpeakTurkish(text::Utf8ToCp1254Lossy(JoinArgs(args)));
+    const std::string spoken = text::Utf8ToCp1254Lossy(JoinArgs(args));
+    if (std::string note = speech::SpeechCutNote(spoken); !note.empty()) std::cerr << "note: " << note << "\n";
+    speech.SpeakTurkish(spoken);
     if (host.output.empty()) {
         std::cerr << "say: nothing of the text is recorded\n";
         return 1;
     }
     if (!out.empty()) {
-        if (!adapters::WriteWavFile(out, host.output, &error)) throw std::runtime_error(error);
+        // Written beside the target and renamed over it when complete: a
+        // full disk leaves the previous file as it was.
+        const fs::path temporary = store::MakeTemporaryBeside(out, &error);
+        if (temporary.empty()) throw std::runtime_error(error);
+        if (!adapters::WriteWavFile(temporary, host.output, &error)) {
+            std::error_code ec;
+            fs::remove(temporary, ec);
+            throw std::runtime_error(error);
+        }
+        if (!store::CommitTemporary(temporary, out, &error)) throw std::runtime_error(error);
         return 0;
     }
     if (!HasProgram("aplay")) {

@@ -61,7 +61,7 @@ PieceTranslator MakeEnTr(const store::DictionaryStore& store, bool trace, const 
 }
 
 int TranslateEnTr(const std::vector<std::string>& args) {
-    return RunTranslate(args, TranslateDirection{{"--words", "--formal"}, MakeEnTr});
+    return RunTranslate(args, TranslateDirection{Needs::EnTr, {"--words", "--formal"}, MakeEnTr});
 }
 
 }  // namespace

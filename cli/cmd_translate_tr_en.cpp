@@ -33,7 +33,7 @@ PieceTranslator MakeTrEn(const store::DictionaryStore& store, bool trace, const 
 }
 
 int TranslateTrEn(const std::vector<std::string>& args) {
-    return RunTranslate(args, TranslateDirection{{}, MakeTrEn});
+    return RunTranslate(args, TranslateDirection{Needs::TrEn, {}, MakeTrEn});
 }
 
 }  // namespace

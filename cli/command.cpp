@@ -35,14 +35,33 @@ std::optional<std::filesystem::path> ConsoleLoadUi::ChooseFile(std::string_view)
     return std::nullopt;
 }
 
-void ConsoleLoadUi::ReadError(std::string_view text) {
-    std::cerr << "read error: " << text << "\n";
+void ConsoleLoadUi::Refused(const store::FileProblem& problem) {
+    std::cerr << "error: " << problem.Message() << "\n";
 }
 
-bool LoadStore(store::DictionaryStore& store, const std::filesystem::path& dir) {
+bool LoadStore(store::DictionaryStore& store, const std::filesystem::path& dir, Needs needs) {
     ConsoleLoadUi ui;
-    auto outcome = store::LoadDictionaryStore(store, dir.empty() ? ProgramDir() : dir, ui);
-    return !outcome.StoppedOnReadError;
+    const std::filesystem::path from = dir.empty() ? ProgramDir() : dir;
+    auto outcome = store::LoadDictionaryStore(store, from, ui);
+    // A damaged file of the other direction has been reported; it does not
+    // stop a command that never reads it.
+    for (const store::FileProblem& p : outcome.Problems) {
+        const std::string name = std::filesystem::path(p.file).filename().string();
+        const bool en = name == store::kEnTrFile || name == store::kEnUserFile;
+        const bool tr = name == store::kTrEnFile || name == store::kTrUserFile;
+        if ((needs == Needs::EnTr && tr) || (needs == Needs::TrEn && en)) continue;
+        return false;
+    }
+    // A main dictionary holds at least its header and closing lines.
+    const bool missing = (needs == Needs::EnTr && store.EnTrKeys.size() < 2) ||
+                         (needs == Needs::TrEn && store.TrEnKeys.size() < 2);
+    if (missing) {
+        std::cerr << "error: no " << (needs == Needs::EnTr ? store::kEnTrFile : store::kTrEnFile) << " in "
+                  << from.string() << "; compile it with: zelmor-cli dict build --data data --out " << from.string()
+                  << "\n";
+        return false;
+    }
+    return true;
 }
 
 std::string TakeOption(std::vector<std::string>& args, const std::string& name,

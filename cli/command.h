@@ -52,12 +52,18 @@ class ConsoleLoadUi : public store::LoadUi {
 public:
     void Warning(std::string_view text) override;
     std::optional<std::filesystem::path> ChooseFile(std::string_view filter) override;
-    void ReadError(std::string_view text) override;
+    void Refused(const store::FileProblem& problem) override;
 };
 
+/// The main dictionary a command cannot work without.
+enum class Needs { Nothing, EnTr, TrEn };
+
 /// Loads the store from `dir` (the program folder when empty), printing the
-/// load's messages to stderr. Returns false when a file could not be read.
-bool LoadStore(store::DictionaryStore& store, const std::filesystem::path& dir);
+/// load's messages to stderr. Returns false when a file could not be read
+/// or was refused as corrupt (except the dictionaries of the other
+/// direction), or when the dictionary `needs` names is missing (the command
+/// then exits with 1).
+bool LoadStore(store::DictionaryStore& store, const std::filesystem::path& dir, Needs needs = Needs::Nothing);
 
 /// Small argument helper: removes "--name VALUE" from args and returns
 /// VALUE (or `fallback`). Throws UsageError when VALUE is missing.

@@ -164,7 +164,8 @@ int RunTranslate(std::vector<std::string> args, const TranslateDirection& direct
     std::ostream& out = options.output_file.empty() ? std::cout : file_out;
 
     store::DictionaryStore store;
-    if (!LoadStore(store, options.data.empty() ? ProgramDir() : std::filesystem::path(options.data))) return 1;
+    if (!LoadStore(store, options.data.empty() ? ProgramDir() : std::filesystem::path(options.data), direction.needs))
+        return 1;
     PieceTranslator plain = direction.make(store, false, options.direction_flags);
     PieceTranslator trace = options.trace ? direction.make(store, true, options.direction_flags) : PieceTranslator();
     Translation translation(options, std::move(plain), std::move(trace), out);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command.h"
 #include "core/store/dictionary_store.h"
 
 namespace zelmor::cli {
@@ -15,6 +16,8 @@ namespace zelmor::cli {
 using PieceTranslator = std::function<std::string(const std::string& cp1254)>;
 
 struct TranslateDirection {
+    /// The main dictionary the direction cannot work without.
+    Needs needs = Needs::Nothing;
     /// Flags of this direction only (e.g. "--formal"), passed on to `make`.
     std::vector<std::string> flags;
     /// Builds the engine over `store`; `trace` selects the engine's trace

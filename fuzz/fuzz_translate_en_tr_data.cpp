@@ -42,8 +42,8 @@ class StderrLoadUi : public store::LoadUi {
 public:
     void Warning(std::string_view text) override { std::fprintf(stderr, "load: %.*s\n", int(text.size()), text.data()); }
     std::optional<std::filesystem::path> ChooseFile(std::string_view) override { return std::nullopt; }
-    void ReadError(std::string_view text) override {
-        std::fprintf(stderr, "read error: %.*s\n", int(text.size()), text.data());
+    void Refused(const store::FileProblem& problem) override {
+        std::fprintf(stderr, "refused: %s\n", problem.Message().c_str());
     }
 };
 
@@ -62,7 +62,7 @@ const store::DictionaryStore& Store() {
         }
         store::DictionaryStore s;
         StderrLoadUi ui;
-        if (store::LoadDictionaryStore(s, dir, ui).StoppedOnReadError) std::abort();
+        if (store::LoadDictionaryStore(s, dir, ui).Failed()) std::abort();
         std::fprintf(stderr, "loaded %zu English-Turkish entries from %s\n", s.EnTrKeys.size(), dir.c_str());
         return s;
     }();

@@ -24,6 +24,14 @@ StringList& Records(store::DictionaryStore& store, MainDictionary which) {
     return which == MainDictionary::EnTr ? store.EnTrRecords : store.TrEnRecords;
 }
 
+const StringList& Keys(const store::DictionaryStore& store, MainDictionary which) {
+    return which == MainDictionary::EnTr ? store.EnTrKeys : store.TrEnKeys;
+}
+
+const StringList& Records(const store::DictionaryStore& store, MainDictionary which) {
+    return which == MainDictionary::EnTr ? store.EnTrRecords : store.TrEnRecords;
+}
+
 std::string ListingText(const StringList& keys, const StringList& records) {
     std::size_t bytes = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) bytes += keys[i].size() + records[i].size() + 2;

@@ -21,6 +21,8 @@ enum class MainDictionary { EnTr, TrEn };
 std::size_t FieldCount(MainDictionary which);
 store::StringList& Keys(store::DictionaryStore& store, MainDictionary which);
 store::StringList& Records(store::DictionaryStore& store, MainDictionary which);
+const store::StringList& Keys(const store::DictionaryStore& store, MainDictionary which);
+const store::StringList& Records(const store::DictionaryStore& store, MainDictionary which);
 
 /// The listing: key ";" record for every entry, in store order, each line
 /// ended by LF.

@@ -79,9 +79,14 @@ constexpr std::string_view kLoadFile = "Bir dosya yükleyiniz"_cp;
 
 }  // namespace
 
-RecordEditor::RecordEditor(store::DictionaryStore& store, MainDictionary which, MaintenanceUi& ui)
-    : Parts(maintenance::FieldCount(which)), store_(store), which_(which), ui_(ui) {
+RecordEditor::RecordEditor(store::SharedStore& store, MainDictionary which, MaintenanceUi& ui)
+    : Parts(maintenance::FieldCount(which)), store_(store), view_(store.Get()), which_(which), ui_(ui) {
     UpdateLastIndex();
+}
+
+void RecordEditor::Change(const std::function<void(store::StringList&, store::StringList&)>& change) {
+    store_.Edit([&](store::DictionaryStore& s) { change(Keys(s, which_), Records(s, which_)); });
+    Fresh();
 }
 
 std::size_t RecordEditor::KeyWidth() const { return en() ? kEnWidths[0] : kTrWidths[0]; }
@@ -93,7 +98,7 @@ std::size_t RecordEditor::PartWidth(std::size_t part) const {
 int RecordEditor::ChangedState() const { return en() ? kEnRecordEditState : kTrRecordEditState; }
 
 void RecordEditor::UpdateLastIndex() {
-    RecordLastIndex = static_cast<long>(Keys(store_, which_).size()) - 1;
+    RecordLastIndex = static_cast<long>(keys().size()) - 1;
 }
 
 void RecordEditor::ClearParts() {
@@ -118,6 +123,7 @@ std::string RecordEditor::JoinParts(bool trim) const {
 }
 
 void RecordEditor::ShowRecord(std::size_t index, bool with_key) {
+    Fresh();
     RecordIndex = static_cast<long>(index);
     if (with_key) Key = std::string(keys()[index]);
     std::vector<std::string_view> fields = text::SplitViews(records()[index], ';');
@@ -129,6 +135,7 @@ void RecordEditor::ShowRecord(std::size_t index, bool with_key) {
 }
 
 void RecordEditor::Activate() {
+    Fresh();
     EditState = 0;
     UpdateLastIndex();
     Key = std::string(text::Trim(Key));
@@ -136,6 +143,7 @@ void RecordEditor::Activate() {
 
 void RecordEditor::Ok() {
     const Texts& t = TextsFor(which_);
+    Fresh();
     ClearParts();
     std::string_view head = text::Trim(Key);
     if (head.empty()) {
@@ -160,7 +168,8 @@ bool RecordEditor::Insert(std::string_view listing) {
         Key = std::string(t.enter_word_insert);
         return false;
     }
-    store::StringList& k = keys();
+    Fresh();
+    const store::StringList& k = keys();
     if (k.empty()) {
         // Without a header at index 0 the new entry would become the header
         // and be overwritten on save.
@@ -183,9 +192,12 @@ bool RecordEditor::Insert(std::string_view listing) {
         return false;
     }
     std::string record = JoinParts(/*trim=*/true);
-    std::size_t at = InsertionIndex(k, head, s.index);
-    k.insert(at, head);
-    records().insert(at, record);
+    const std::size_t at = InsertionIndex(k, head, s.index);
+    // `k` belongs to the store replaced here: not used after the change.
+    Change([&](store::StringList& keys, store::StringList& records) {
+        keys.insert(at, head);
+        records.insert(at, record);
+    });
     RecordIndex = static_cast<long>(at);
     UpdateLastIndex();
     EditState = ChangedState();
@@ -203,6 +215,7 @@ bool RecordEditor::RebuildPendingListing(std::string_view listing) {
 bool RecordEditor::Correct(std::string_view listing) {
     const Texts& t = TextsFor(which_);
     if (!RebuildPendingListing(listing)) return false;
+    Fresh();
     bool changed = false;
     std::string_view head = text::Trim(Key);
     if (head.empty()) {
@@ -214,7 +227,12 @@ bool RecordEditor::Correct(std::string_view listing) {
         if (std::string problem = CheckFields(head); !problem.empty()) {
             ui_.Message(problem);
         } else {
-            records().set(static_cast<std::size_t>(s.index), record);
+            // The key is looked up again in the store of the moment: while
+            // the question was open another window may have published one.
+            Change([&](store::StringList& keys, store::StringList& records) {
+                if (KeySearch now = FindRecordKey(keys, head); now.found)
+                    records.set(static_cast<std::size_t>(now.index), record);
+            });
             RecordIndex = static_cast<long>(s.index);
             // A correction is an unsaved change like an insert: the frame
             // must warn before it is lost.
@@ -230,6 +248,7 @@ bool RecordEditor::Correct(std::string_view listing) {
 bool RecordEditor::Delete(std::string_view listing) {
     const Texts& t = TextsFor(which_);
     if (!RebuildPendingListing(listing)) return false;
+    Fresh();
     bool changed = false;
     std::string_view head = text::Trim(Key);
     if (head.empty()) {
@@ -240,8 +259,12 @@ bool RecordEditor::Delete(std::string_view listing) {
         // The header must stay at index 0.
         ui_.Message("Başlık kaydı silinemez!"_cp);
     } else if (ui_.Confirm(t.delete_text, kOkCaption)) {
-        keys().erase(static_cast<std::size_t>(s.index));
-        records().erase(static_cast<std::size_t>(s.index));
+        Change([&](store::StringList& keys, store::StringList& records) {
+            if (KeySearch now = FindRecordKey(keys, head); now.found && now.index > 0) {
+                keys.erase(static_cast<std::size_t>(now.index));
+                records.erase(static_cast<std::size_t>(now.index));
+            }
+        });
         UpdateLastIndex();
         RecordIndex = std::min<long>(static_cast<long>(s.index), RecordLastIndex);
         EditState = ChangedState();
@@ -253,6 +276,7 @@ bool RecordEditor::Delete(std::string_view listing) {
 }
 
 void RecordEditor::Next() {
+    Fresh();
     RecordIndex = std::max(RecordIndex + 1, 1L);
     if (RecordIndex >= RecordLastIndex) {
         ui_.Message("DOSYA SONU");
@@ -263,6 +287,7 @@ void RecordEditor::Next() {
 }
 
 void RecordEditor::Previous() {
+    Fresh();
     RecordIndex -= 1;
     if (RecordIndex > RecordLastIndex) {
         RecordIndex = RecordLastIndex;
@@ -284,8 +309,10 @@ bool RecordEditor::Rebuild(std::string_view listing) {
             ui_.Error(r.message);
         return false;
     }
-    keys() = std::move(r.keys);
-    records() = std::move(r.records);
+    Change([&](store::StringList& keys, store::StringList& records) {
+        keys = std::move(r.keys);
+        records = std::move(r.records);
+    });
     UpdateLastIndex();
     EditState = ChangedState();
     ui_.Message(std::string(TextsFor(which_).temporary_saved) + std::to_string(RecordLastIndex));
@@ -295,6 +322,7 @@ bool RecordEditor::Rebuild(std::string_view listing) {
 }
 
 void RecordEditor::RefreshListing() {
+    Fresh();
     ui_.SetListing(ListingText(keys(), records()));
     ListingEdited = false;
 }
@@ -311,9 +339,13 @@ CloseResult RecordEditor::Close(std::string_view listing, std::string_view date,
     }
     if (!ui_.Confirm(t.save_prompt, kOkCaption)) return result;
 
-    store::StringList& k = keys();
-    store::StringList& r = records();
-    if (!k.empty()) r.set(0, store::StoreHeaderRecord(date));
+    Fresh();
+    if (!keys().empty())
+        Change([&](store::StringList&, store::StringList& records) {
+            records.set(0, store::StoreHeaderRecord(date));
+        });
+    const store::StringList& k = keys();
+    const store::StringList& r = records();
     const long last = static_cast<long>(k.size()) - 1;
     if (en()) {
         for (std::size_t i = 0; i < k.size(); ++i) {
@@ -346,7 +378,7 @@ CloseResult RecordEditor::Close(std::string_view listing, std::string_view date,
     }
     EditState = 0;
     result.saved = true;
-    long loaded = en() ? store_.LastLoadedIndex : store_.TrEnLastIndex;
+    long loaded = en() ? view_->LastLoadedIndex : view_->TrEnLastIndex;
     ui_.Message(std::string(t.saved_prefix) + std::to_string(loaded) + " dSX=" + std::to_string(last));
     return result;
 }

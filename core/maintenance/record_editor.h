@@ -2,11 +2,14 @@
 // "pavolkx.txt" (EnTrKeys/EnTrRecords) and the Turkish-English editor over
 // "zelmorx.txt" (TrEnKeys/TrEnRecords). The window binds its entry fields to
 // `Key` and `Parts`, calls one method per button and mirrors `EditState` to
-// the frame's EnRecordEditState / TrRecordEditState. All changes go to the
-// store at once; Close() writes the file when the user agrees.
+// the frame's EnRecordEditState / TrRecordEditState. Every change is
+// published as a new store at once (readers keep the store they started
+// with); Close() writes the file when the user agrees.
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +45,7 @@ struct CloseResult {
 
 class RecordEditor {
 public:
-    RecordEditor(store::DictionaryStore& store, MainDictionary which, MaintenanceUi& ui);
+    RecordEditor(store::SharedStore& store, MainDictionary which, MaintenanceUi& ui);
 
     /// The head-word field (".ADI" / "ADI").
     std::string Key;
@@ -99,8 +102,14 @@ public:
     void ShowRecord(std::size_t index, bool with_key);
 
 private:
-    store::StringList& keys() { return Keys(store_, which_); }
-    store::StringList& records() { return Records(store_, which_); }
+    // The store the editor reads: taken again at the start of every button,
+    // so that a store the frame loaded or another window changed meanwhile
+    // is the one shown and edited.
+    const store::DictionaryStore& Fresh() { return *(view_ = store_.Get()); }
+    const store::StringList& keys() const { return Keys(*view_, which_); }
+    const store::StringList& records() const { return Records(*view_, which_); }
+    /// Publishes a store whose lists of this dictionary `change` has edited.
+    void Change(const std::function<void(store::StringList& keys, store::StringList& records)>& change);
     bool en() const { return which_ == MainDictionary::EnTr; }
     void ClearParts();
     /// Asks whether to rebuild pending listing edits; false when the user
@@ -111,7 +120,8 @@ private:
     /// The first problem of the key or a part that would corrupt the file.
     std::string CheckFields(std::string_view head) const;
 
-    store::DictionaryStore& store_;
+    store::SharedStore& store_;
+    std::shared_ptr<const store::DictionaryStore> view_;
     MainDictionary which_;
     MaintenanceUi& ui_;
 };

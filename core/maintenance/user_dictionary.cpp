@@ -101,7 +101,7 @@ std::string JoinLinesLf(const std::vector<std::string>& lines) {
     return out;
 }
 
-std::optional<std::string> IndexAndSaveUserDictionary(store::DictionaryStore& store,
+std::optional<std::string> IndexAndSaveUserDictionary(store::SharedStore& store,
                                                       UserDictionary which, std::string_view text,
                                                       const std::filesystem::path& program_dir,
                                                       MaintenanceUi& ui, std::string_view date,
@@ -112,8 +112,10 @@ std::optional<std::string> IndexAndSaveUserDictionary(store::DictionaryStore& st
     }
     UserRebuild r = RebuildUserDictionary(text, date);
     const bool en = which == UserDictionary::English;
-    (en ? store.EnUserKeys : store.TrUserKeys) = std::move(r.keys);
-    (en ? store.EnUserRecords : store.TrUserRecords) = std::move(r.records);
+    store.Edit([&](store::DictionaryStore& s) {
+        (en ? s.EnUserKeys : s.TrUserKeys) = std::move(r.keys);
+        (en ? s.EnUserRecords : s.TrUserRecords) = std::move(r.records);
+    });
     std::string shown = JoinLinesLf(r.lines);
     ui.SetListing(shown);
     if (!ui.Confirm(en ? "usering.txt düzenlenecek"_cp : "usertur.txt düzenlenecek"_cp, kOkCaption))
@@ -197,7 +199,7 @@ AbbreviationRebuild RebuildAbbreviations(std::string_view text) {
     return r;
 }
 
-std::optional<std::string> IndexAndSaveAbbreviations(store::DictionaryStore& store,
+std::optional<std::string> IndexAndSaveAbbreviations(store::SharedStore& store,
                                                      std::string_view text,
                                                      const std::filesystem::path& program_dir,
                                                      MaintenanceUi& ui,
@@ -218,8 +220,10 @@ std::optional<std::string> IndexAndSaveAbbreviations(store::DictionaryStore& sto
                  text::Utf8ToCp1254Lossy(error) + std::string(". Önceki dosya değişmedi."_cp));
         return shown;
     }
-    store.AbbreviationList.clear();
-    for (const std::string& l : r.lines) store.AbbreviationList.push_back(l);
+    store.Edit([&](store::DictionaryStore& s) {
+        s.AbbreviationList.clear();
+        for (const std::string& l : r.lines) s.AbbreviationList.push_back(l);
+    });
     ui.Message(std::string("kayıt ="_cp) + std::to_string(r.lines.size() - 1));
     return shown;
 }

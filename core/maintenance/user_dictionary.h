@@ -47,10 +47,10 @@ UserRebuild RebuildUserDictionary(std::string_view text, std::string_view date);
 std::string JoinLinesLf(const std::vector<std::string>& lines);
 
 /// "index-kayıt" as the window runs it: refuses an empty text ("Bir dosya
-/// yükleyiniz"), rebuilds, puts the new lists into the store, shows the new
-/// text, asks, and writes `program_dir`/file crash-safely. Returns the new
-/// editor text, or nothing when the text was empty.
-std::optional<std::string> IndexAndSaveUserDictionary(store::DictionaryStore& store,
+/// yükleyiniz"), rebuilds, publishes a store with the new lists, shows the
+/// new text, asks, and writes `program_dir`/file crash-safely. Returns the
+/// new editor text, or nothing when the text was empty.
+std::optional<std::string> IndexAndSaveUserDictionary(store::SharedStore& store,
                                                       UserDictionary which,
                                                       std::string_view text,
                                                       const std::filesystem::path& program_dir,
@@ -82,9 +82,9 @@ struct AbbreviationRebuild {
 AbbreviationRebuild RebuildAbbreviations(std::string_view text);
 
 /// "index" as the window runs it: refusal message, rebuild, question, write
-/// of `program_dir`/"abbreviate.txt", AbbreviationList replaced. Returns the
-/// new text, or nothing when refused.
-std::optional<std::string> IndexAndSaveAbbreviations(store::DictionaryStore& store,
+/// of `program_dir`/"abbreviate.txt", a store with the new AbbreviationList
+/// published. Returns the new text, or nothing when refused.
+std::optional<std::string> IndexAndSaveAbbreviations(store::SharedStore& store,
                                                      std::string_view text,
                                                      const std::filesystem::path& program_dir,
                                                      MaintenanceUi& ui,

@@ -17,7 +17,6 @@ std::string_view NoDeviceMessage() { return "Sound Device not Found! "; }
 
 namespace {
 
-constexpr std::size_t kMaxSpeechText = 6000;
 
 // Word characters of the speech's token scanner: those of the translation
 // engines' scanner plus the parentheses.
@@ -63,6 +62,12 @@ bool ScanToken(std::string_view s, std::size_t& pos, Token& t) {
 bool IsSingleBlankOrEmpty(const std::string& s) { return s.empty() || s == " "; }
 
 }  // namespace
+
+std::string SpeechCutNote(std::string_view text) {
+    if (text.size() <= kMaxSpeechText) return {};
+    return "only the first " + std::to_string(kMaxSpeechText) + " of " + std::to_string(text.size()) +
+           " characters are spoken";
+}
 
 std::vector<std::string> SegmentSpeechText(std::string_view input) {
     std::string text(input);

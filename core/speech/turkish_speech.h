@@ -58,8 +58,14 @@ public:
     virtual bool StopRequested() { return false; }
 };
 
+/// Characters of a text that are spoken; the rest is left out.
+inline constexpr std::size_t kMaxSpeechText = 6000;
+/// What to tell the user when `text` is longer than kMaxSpeechText
+/// ("only the first 6000 of 7125 characters are spoken"); empty otherwise.
+std::string SpeechCutNote(std::string_view text);
+
 /// The segments of a text to speak: line breaks and "$" become blanks, the
-/// text is cut to 6000 characters, commas inside a sentence become the word
+/// text is cut to kMaxSpeechText characters, commas inside a sentence become the word
 /// "N9" and every sentence end becomes a segment of its own ("." ...).
 std::vector<std::string> SegmentSpeechText(std::string_view text);
 

@@ -212,7 +212,7 @@ std::string CompileAbbreviations(const std::vector<SourceLine>& lines,
 }
 
 bool BuildAllDictionaries(const fs::path& data_dir, const fs::path& out_dir,
-                          const std::string& date, BuildReport& report) {
+                          const std::string& date, BuildReport& report, const WriteFaultHook& fault) {
     struct Job {
         fs::path source;
         std::string_view file;
@@ -226,9 +226,17 @@ bool BuildAllDictionaries(const fs::path& data_dir, const fs::path& out_dir,
     std::vector<std::pair<fs::path, std::string>> outputs;
     std::error_code ec;
     for (const Job& job : jobs) {
-        if (!fs::exists(job.source, ec)) continue;
+        if (!fs::exists(job.source, ec)) {
+            report.errors.push_back({job.source.string(), 0, "missing: every dictionary needs its source"});
+            continue;
+        }
         std::vector<SourceLine> lines;
+        const std::size_t errors_before = report.errors.size();
         ReadSourceLines(job.source, lines, report.errors);
+        if (lines.empty() && report.errors.size() == errors_before) {
+            report.errors.push_back({job.source.string(), 0, "no entries (an empty source folder or file)"});
+            continue;
+        }
         std::string bytes;
         switch (job.kind) {
             case 0: bytes = CompileMainDictionary(lines, kEnTrFieldCount, date, report.errors); break;
@@ -240,10 +248,28 @@ bool BuildAllDictionaries(const fs::path& data_dir, const fs::path& out_dir,
     }
     if (!report.errors.empty()) return false;
     fs::create_directories(out_dir, ec);
+    // Every file is written in full beside its target first; only then are
+    // the old files replaced, so that the program never finds a mixed set.
+    std::vector<fs::path> temporaries;
+    auto drop_temporaries = [&] {
+        for (const fs::path& t : temporaries) fs::remove(t, ec);
+    };
     for (auto& [path, bytes] : outputs) {
         std::string error;
-        if (!WriteFileAtomically(path, bytes, &error, /*keep_backup=*/false)) {
+        fs::path temporary = MakeTemporaryBeside(path, &error);
+        if (temporary.empty() || (temporaries.push_back(temporary), !WriteIntoFile(temporary, bytes, &error, fault))) {
             report.errors.push_back({path.string(), 0, error});
+            drop_temporaries();
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const auto& [path, bytes] = outputs[i];
+        std::string error;
+        if (!CommitTemporary(temporaries[i], path, &error)) {
+            report.errors.push_back({path.string(), 0, error});
+            temporaries.erase(temporaries.begin(), temporaries.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            drop_temporaries();
             return false;
         }
         std::size_t n = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <filesystem>
+
+#include "core/store/file_io.h"
 #include <string>
 #include <vector>
 
@@ -65,14 +67,20 @@ std::string CompileAbbreviations(const std::vector<SourceLine>& lines,
 
 /// What `zelmor-cli dict build` compiles: data/en-tr, data/tr-en,
 /// data/user/usering.txt, data/user/usertur.txt and data/abbreviate.txt
-/// into the five files in `out_dir`. Parts whose source is absent are
-/// skipped. Returns false (writing nothing) when any line is rejected.
+/// into the five files in `out_dir`. A missing or empty source is an error.
+/// All five are written to temporaries first and renamed over the old files
+/// only when every one is complete, so a full disk leaves the old set whole.
+/// Returns false when any line is rejected or a write failed; `written`
+/// then lists what was replaced nonetheless (only a rename that failed
+/// half-way through the set leaves something there).
 struct BuildReport {
     std::vector<Diagnostic> errors;
     std::vector<std::string> written;  // "pavolkx.txt: 1234 lines"
 };
+/// `fault` (tests) is called as the temporaries are written, as for
+/// WriteFileAtomically, with the bytes written so far into each.
 bool BuildAllDictionaries(const std::filesystem::path& data_dir,
                           const std::filesystem::path& out_dir, const std::string& date,
-                          BuildReport& report);
+                          BuildReport& report, const WriteFaultHook& fault = nullptr);
 
 }  // namespace zelmor::store

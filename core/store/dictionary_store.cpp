@@ -1,5 +1,6 @@
 #include "core/store/dictionary_store.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
@@ -8,8 +9,10 @@
 #include <emmintrin.h>
 #endif
 
+#include "core/store/data_compiler.h"
 #include "core/store/file_io.h"
 #include "core/text/cp1254.h"
+#include "core/text/search.h"
 #include "core/text/split.h"
 #include "core/text/turkish_case.h"
 
@@ -27,6 +30,31 @@ std::size_t DictionaryStore::MemoryBytes() const {
                                 &SyllableList})
         n += l->MemoryBytes();
     return n;
+}
+
+std::string FileProblem::Message() const {
+    std::string m = file;
+    if (line > 0) m += ", line " + std::to_string(line);
+    m += ": " + what + ".";
+    if (!fix.empty()) m += " To mend it, " + fix + ".";
+    return m;
+}
+
+void LoadUi::Refused(const FileProblem& problem) { Warning(text::Utf8ToCp1254Lossy(problem.Message())); }
+
+void SharedStore::Publish(std::shared_ptr<const DictionaryStore> store) {
+    if (!store) store = std::make_shared<const DictionaryStore>();
+    std::lock_guard lock(mutex_);
+    current_.swap(store);
+    // The old store (now in `store`) is released after the lock: freeing a
+    // whole dictionary must not hold up readers taking the new one.
+}
+
+void SharedStore::Edit(const std::function<void(DictionaryStore&)>& edit) {
+    std::lock_guard editing(edit_mutex_);
+    auto copy = std::make_shared<DictionaryStore>(*Get());
+    edit(*copy);
+    Publish(std::move(copy));
 }
 
 // Offsets by 1-based position: i mod 3 = 1, 2, 0 -> 80, 81, 79.
@@ -83,10 +111,11 @@ namespace {
 // unchanged (their pattern bytes are zero).
 #if defined(__SSE2__)
 // The same with sixteen bytes at a time, where the processor has SSE2.
-std::size_t DecodeLineFindSemicolonSse2(char* p, std::size_t n, std::size_t avail) {
+std::size_t DecodeLineFindSemicolonSse2(char* p, std::size_t n, std::size_t avail, unsigned& control) {
     alignas(16) static constexpr ShiftBlock kAligned = kBlock;
     const __m128i iota = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     const __m128i semis = _mm_set1_epi8(';');
+    const __m128i below_blank = _mm_set1_epi8(0x1F);
     std::size_t semi = n;
     std::size_t k = 0;
     for (int j = 0; k < n; k += 16, j = j == 2 ? 0 : j + 1) {
@@ -96,6 +125,7 @@ std::size_t DecodeLineFindSemicolonSse2(char* p, std::size_t n, std::size_t avai
             for (std::size_t m = k; m < n; ++m) {
                 p[m] = static_cast<char>(static_cast<unsigned char>(p[m]) - kBlock.v[m % 48]);
                 if (semi == n && p[m] == ';') semi = m;
+                control |= static_cast<unsigned char>(p[m]) < 0x20;
             }
             break;
         }
@@ -104,6 +134,9 @@ std::size_t DecodeLineFindSemicolonSse2(char* p, std::size_t n, std::size_t avai
         __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
         x = _mm_sub_epi8(x, pattern);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p + k), x);
+        // Bytes below the blank (min(x, 1F) == x) are never text.
+        unsigned low = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(x, below_blank), x)));
+        control |= t < 16 ? low & ((1u << t) - 1) : low;
         if (semi == n) {
             unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, semis)));
             if (t < 16) mask &= (1u << t) - 1;
@@ -114,9 +147,17 @@ std::size_t DecodeLineFindSemicolonSse2(char* p, std::size_t n, std::size_t avai
 }
 #endif
 
+// Bytes below the blank are never text (a damaged byte, or a line that was
+// never shifted).
+unsigned HasControlBytes(const char* p, std::size_t n) {
+    unsigned control = 0;
+    for (std::size_t k = 0; k < n; ++k) control |= static_cast<unsigned char>(p[k]) < 0x20;
+    return control;
+}
+
 #if !defined(__SSE2__)
 // Without SSE2: eight bytes at a time in a 64-bit word.
-std::size_t DecodeLineFindSemicolonWords(char* p, std::size_t n, std::size_t avail) {
+std::size_t DecodeLineFindSemicolonWords(char* p, std::size_t n, std::size_t avail, unsigned& control) {
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
     constexpr std::uint64_t kSemis = kOnes * ';';
     std::size_t semi = n;
@@ -155,13 +196,16 @@ std::size_t DecodeLineFindSemicolonWords(char* p, std::size_t n, std::size_t ava
     }
     return semi;
 }
+}
 #endif
 
-std::size_t DecodeLineFindSemicolon(char* p, std::size_t n, std::size_t avail) {
+std::size_t DecodeLineFindSemicolon(char* p, std::size_t n, std::size_t avail, unsigned& control) {
 #if defined(__SSE2__)
-    return DecodeLineFindSemicolonSse2(p, n, avail);
+    return DecodeLineFindSemicolonSse2(p, n, avail, control);
 #else
-    return DecodeLineFindSemicolonWords(p, n, avail);
+    const std::size_t semi = DecodeLineFindSemicolonWords(p, n, avail);
+    control |= HasControlBytes(p, n);
+    return semi;
 #endif
 }
 }  // namespace
@@ -188,12 +232,22 @@ bool IsUnstorableInMainDictionary(char c) {
     return false;
 }
 
-long LoadMainDictionaryFile(const fs::path& path, StringList& keys, StringList& records,
-                            std::string* error) {
+namespace {
+// The first line (1-based) without ";" and the first with control bytes;
+// 0 when there is none.
+struct LineFaults {
+    std::size_t no_separator = 0;
+    std::size_t control = 0;
+    bool ends_with_line_break = false;
+};
+
+long LoadMainDictionary(const fs::path& path, StringList& keys, StringList& records, std::string* error,
+                        LineFaults& faults) {
     std::shared_ptr<LargeBuffer> buffer = ReadWholeFileLarge(path, error);
     if (!buffer) return -1;
     char* bytes = buffer->data();
     const std::size_t total = buffer->size();
+    faults.ends_with_line_break = total > 0 && bytes[total - 1] == '\n';
     // Count the lines first so that both indexes are allocated once.
     std::size_t line_count = 0;
     for (std::size_t at = 0; at < total;) {
@@ -215,7 +269,10 @@ long LoadMainDictionaryFile(const fs::path& path, StringList& keys, StringList& 
         const std::size_t end = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - bytes) : total;
         std::size_t len = end - at;
         if (hit && len > 0 && bytes[end - 1] == '\r') --len;
-        const std::size_t semi = DecodeLineFindSemicolon(bytes + at, len, total - at);
+        unsigned control = 0;
+        const std::size_t semi = DecodeLineFindSemicolon(bytes + at, len, total - at, control);
+        if (semi == len && faults.no_separator == 0) faults.no_separator = key_spans.size() + 1;
+        if (control && faults.control == 0) faults.control = key_spans.size() + 1;
         // A line without ";" keeps an empty record so that the lists stay
         // parallel and line numbers keep matching indexes.
         const std::size_t rec = semi < len ? semi + 1 : len;
@@ -236,6 +293,97 @@ long LoadMainDictionaryFile(const fs::path& path, StringList& keys, StringList& 
         }
     }
     return count;
+}
+
+// A key or line as a message shows it: UTF-8, at most 40 characters.
+std::string Shown(std::string_view cp1254) {
+    std::string s = text::Cp1254ToUtf8(cp1254.substr(0, 40));
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    return cp1254.size() > 40 ? s + "..." : s;
+}
+
+std::string OrderProblem(std::string_view key, std::string_view before, std::size_t before_line) {
+    return "the key '" + Shown(key) + "' does not sort after '" + Shown(before) + "' of line " +
+           std::to_string(before_line) + " (lines out of order, or a damaged key)";
+}
+}  // namespace
+
+long LoadMainDictionaryFile(const fs::path& path, StringList& keys, StringList& records,
+                            std::string* error) {
+    LineFaults ignored;
+    return LoadMainDictionary(path, keys, records, error, ignored);
+}
+
+FormatProblem CheckMainDictionary(const StringList& keys, const StringList& records, std::size_t field_count) {
+    const std::size_t n = keys.size();
+    if (n == 0) return {0, "the file is empty"};
+    if (records[0].substr(0, 6) != "..XX..")
+        return {1, "line 1 is not the header line (its record starts with \"..XX..\"): '" + Shown(keys[0]) + "'"};
+    if (n < 2 || keys[n - 1] != kClosingKey ||
+        static_cast<std::size_t>(std::count(records[n - 1].begin(), records[n - 1].end(), ';')) + 1 != field_count)
+        return {n, "the last line is not the closing line \"" + text::Cp1254ToUtf8("\xFE\xFE\xFE\xFE") +
+                       ";...\": the file is cut short or damaged"};
+    for (std::size_t i = 1; i < n; ++i)
+        if (text::OrdinalCompare(keys[i - 1], keys[i]) >= 0) return {i + 1, OrderProblem(keys[i], keys[i - 1], i)};
+    return {};
+}
+
+long LoadCheckedMainDictionaryFile(const fs::path& path, std::size_t field_count, StringList& keys,
+                                   StringList& records, FormatProblem* problem) {
+    LineFaults faults;
+    std::string error;
+    StringList k, r;
+    const long count = LoadMainDictionary(path, k, r, &error, faults);
+    FormatProblem found;
+    if (count < 0) {
+        found = {0, "cannot be read: " + error};
+    } else if (count == 0) {
+        found = {0, "the file is empty"};
+    } else if ((found = CheckMainDictionary(k, r, field_count))) {
+        // Header, closing line and order first: a file cut short is better
+        // told as such than by the half line it ends with.
+    } else if (faults.control) {
+        found = {faults.control, "bytes that are no text (a damaged file, or one that was never line-shifted)"};
+    } else if (faults.no_separator) {
+        found = {faults.no_separator, "no \";\" between key and record"};
+    } else if (!faults.ends_with_line_break) {
+        found = {static_cast<std::size_t>(count), "the last line has no line break: the file is cut short"};
+    }
+    if (found) {
+        if (problem) *problem = std::move(found);
+        return -1;
+    }
+    keys = std::move(k);
+    records = std::move(r);
+    return count;
+}
+
+FormatProblem CheckUserDictionaryLines(const std::vector<std::string_view>& lines) {
+    if (lines.empty()) return {0, "the file is empty"};
+    const std::string header = std::string(kUserHeaderKey) + "=";
+    if (lines[0].substr(0, header.size()) != header)
+        return {1, "line 1 is not the header line \"" + header + "...\": '" + Shown(lines[0]) + "'"};
+    const std::string closing = std::string(kClosingKey) + "=";
+    bool closed = false;
+    std::string_view before;
+    std::size_t before_line = 1;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::string_view line = lines[i];
+        if (HasControlBytes(line.data(), line.size()))
+            return {i + 1, "bytes that are no text (a damaged file, or not code page 1254)"};
+        if (text::Trim(line).empty()) continue;
+        const std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos) return {i + 1, "no \"=\" between key and translation: '" + Shown(line) + "'"};
+        std::string_view key = line.substr(0, eq);
+        if (line.substr(0, closing.size()) == closing) closed = true;
+        if (before_line > 1 && text::OrdinalCompare(key, before) < 0) return {i + 1, OrderProblem(key, before, before_line)};
+        before = key;
+        before_line = i + 1;
+    }
+    if (!closed)
+        return {lines.size(), "no closing line \"" + text::Cp1254ToUtf8(closing) + "???\": the file is cut short or damaged"};
+    return {};
 }
 
 void ParseUserDictionaryLines(const std::vector<std::string_view>& lines, StringList& keys,
@@ -300,46 +448,61 @@ std::optional<fs::path> FindDictionary(const fs::path& program_dir, std::string_
     return chosen;
 }
 
-enum class Step { Loaded, Missing, ReadError };
+enum class Step { Loaded, Missing, Refused };
+
+// How to mend a refused file: its ".bak" when there is one, else a rebuild
+// from the sources.
+std::string FixFor(const fs::path& path) {
+    std::string rebuild = "rebuild it from the sources: zelmor-cli dict build --data data --out " +
+                          (path.has_parent_path() ? path.parent_path().string() : std::string("."));
+    fs::path bak = path;
+    bak += ".bak";
+    std::error_code ec;
+    if (fs::is_regular_file(bak, ec))
+        return "restore the previous version (cp " + bak.string() + " " + path.string() + ") or " + rebuild;
+    return rebuild;
+}
+
+Step Refuse(const fs::path& path, FormatProblem problem, LoadUi& ui, LoadOutcome& out) {
+    FileProblem p{path.string(), problem.line, std::move(problem.what), FixFor(path)};
+    ui.Refused(p);
+    out.Problems.push_back(std::move(p));
+    return Step::Refused;
+}
 
 Step LoadMain(const fs::path& dir, std::string_view name, StringList& keys, StringList& records,
-              long& line_count, LoadUi& ui) {
+              long& line_count, LoadUi& ui, LoadOutcome& out) {
     std::optional<fs::path> path = FindDictionary(dir, name, ui);
     if (!path) return Step::Missing;
-    std::string error;
-    long n = LoadMainDictionaryFile(*path, keys, records, &error);
-    if (n < 0) {
-        ui.ReadError(error);
-        return Step::ReadError;
-    }
+    FormatProblem problem;
+    const std::size_t fields = name == kTrEnFile ? kTrEnFieldCount : kEnTrFieldCount;
+    long n = LoadCheckedMainDictionaryFile(*path, fields, keys, records, &problem);
+    if (n < 0) return Refuse(*path, std::move(problem), ui, out);
     line_count = n;
     return Step::Loaded;
 }
 
 Step LoadUser(const fs::path& dir, std::string_view name, StringList& keys, StringList& records,
-              long& line_count, LoadUi& ui) {
+              long& line_count, LoadUi& ui, LoadOutcome& out) {
     std::optional<fs::path> path = FindDictionary(dir, name, ui);
     if (!path) return Step::Missing;
     std::string bytes, error;
-    if (!ReadWholeFile(*path, bytes, &error)) {
-        ui.ReadError(error);
-        return Step::ReadError;
-    }
+    if (!ReadWholeFile(*path, bytes, &error)) return Refuse(*path, {0, "cannot be read: " + error}, ui, out);
     std::vector<std::string_view> lines = SplitLines(bytes);
+    if (FormatProblem problem = CheckUserDictionaryLines(lines)) return Refuse(*path, std::move(problem), ui, out);
     line_count = static_cast<long>(lines.size());
     ParseUserDictionaryLines(lines, keys, records);
     return Step::Loaded;
 }
 
-// Plain list files: every line as it stands. Returns false on a read error.
-bool LoadPlainList(const fs::path& path, StringList& list, LoadUi& ui) {
+// Plain list files: every line as it stands; a read error leaves the list empty.
+void LoadPlainList(const fs::path& path, StringList& list, LoadUi& ui, LoadOutcome& out) {
     std::string bytes, error;
     if (!ReadWholeFile(path, bytes, &error)) {
-        ui.ReadError(error);
-        return false;
+        Refuse(path, {0, "cannot be read: " + error}, ui, out);
+        return;
     }
     for (std::string_view line : SplitLines(bytes)) list.push_back(line);
-    return true;
 }
 
 }  // namespace
@@ -347,15 +510,16 @@ bool LoadPlainList(const fs::path& path, StringList& list, LoadUi& ui) {
 LoadOutcome LoadDictionaryStore(DictionaryStore& store, const fs::path& dir, LoadUi& ui) {
     LoadOutcome out;
     long lines = 0;
+    // Saves killed half-way left their temporaries (as big as the file).
+    RemoveStaleTemporaries(dir, {kEnTrFile, kTrEnFile, kEnUserFile, kTrUserFile, kAbbreviationFile});
 
-    // 1-2: English main and user dictionaries.
-    Step s = LoadMain(dir, kEnTrFile, store.EnTrKeys, store.EnTrRecords, lines, ui);
-    if (s == Step::ReadError) return out.StoppedOnReadError = true, out;
+    // 1-2: English main and user dictionaries. A file that is refused
+    // leaves its lists empty; the load goes on with the next one.
+    Step s = LoadMain(dir, kEnTrFile, store.EnTrKeys, store.EnTrRecords, lines, ui, out);
     if (s == Step::Loaded) {
         store.LastLoadedIndex = lines - 1;
         if (lines > 0) out.TurkishKeyboard = true;
-        s = LoadUser(dir, kEnUserFile, store.EnUserKeys, store.EnUserRecords, lines, ui);
-        if (s == Step::ReadError) return out.StoppedOnReadError = true, out;
+        s = LoadUser(dir, kEnUserFile, store.EnUserKeys, store.EnUserRecords, lines, ui, out);
         if (s == Step::Loaded) {
             store.LastLoadedIndex = lines - 1;
             if (lines > 1) out.TurkishKeyboard = true;
@@ -363,12 +527,10 @@ LoadOutcome LoadDictionaryStore(DictionaryStore& store, const fs::path& dir, Loa
     }
 
     // 3-4: Turkish main and user dictionaries.
-    s = LoadMain(dir, kTrEnFile, store.TrEnKeys, store.TrEnRecords, lines, ui);
-    if (s == Step::ReadError) return out.StoppedOnReadError = true, out;
+    s = LoadMain(dir, kTrEnFile, store.TrEnKeys, store.TrEnRecords, lines, ui, out);
     if (s == Step::Loaded) {
         store.TrEnLastIndex = lines - 1;
-        s = LoadUser(dir, kTrUserFile, store.TrUserKeys, store.TrUserRecords, lines, ui);
-        if (s == Step::ReadError) return out.StoppedOnReadError = true, out;
+        s = LoadUser(dir, kTrUserFile, store.TrUserKeys, store.TrUserRecords, lines, ui, out);
         if (s == Step::Loaded) store.LastLoadedIndex = lines - 1;
     }
 
@@ -376,16 +538,14 @@ LoadOutcome LoadDictionaryStore(DictionaryStore& store, const fs::path& dir, Loa
     std::error_code ec;
     fs::path syllables = dir / kSyllableIndexFile;
     if (fs::exists(syllables, ec)) {
-        if (!LoadPlainList(syllables, store.SyllableList, ui))
-            return out.StoppedOnReadError = true, out;
+        LoadPlainList(syllables, store.SyllableList, ui, out);
     } else {
         store.SyllableList.push_back("???");
     }
 
     // 6: abbreviations, silently empty when missing.
     fs::path abbreviations = dir / kAbbreviationFile;
-    if (fs::exists(abbreviations, ec) && !LoadPlainList(abbreviations, store.AbbreviationList, ui))
-        return out.StoppedOnReadError = true, out;
+    if (fs::exists(abbreviations, ec)) LoadPlainList(abbreviations, store.AbbreviationList, ui, out);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "core/store/file_io.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -121,14 +122,121 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
     return out;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+namespace {
+namespace fs = std::filesystem;
+
+// Flushes a folder's entries (a rename is only durable once its folder is).
+bool SyncFolder(const fs::path& dir, std::string* why) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        if (why) *why = std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
+// The file a save writes: a symbolic link is followed to its target.
+fs::path SaveTarget(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(path, ec)) return path;
+    fs::path target = fs::weakly_canonical(path, ec);
+    return ec ? path : target;
+}
+}  // namespace
+
+fs::path MakeTemporaryBeside(const fs::path& path, std::string* error) {
+    std::string tmpl = (FolderOf(path) / ("." + path.filename().string() + ".XXXXXX")).string();
+    int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) {
+        if (error) *error = path.string() + ": " + std::strerror(errno);
+        return {};
+    }
+    ::close(fd);
+    return tmpl;
+}
+
+bool WriteIntoFile(const fs::path& path, std::string_view bytes, std::string* error, const WriteFaultHook& fault) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    auto fail = [&](int e) {
+        if (error) *error = path.string() + ": " + std::strerror(e);
+        if (fd >= 0) ::close(fd);
+        return false;
+    };
+    if (fd < 0) return fail(errno);
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        if (fault && !fault(written)) return fail(ENOSPC);
+        const std::size_t chunk = std::min<std::size_t>(bytes.size() - written, 1 << 16);
+        const ssize_t n = ::write(fd, bytes.data() + written, chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail(errno);
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (fault && !fault(written)) return fail(ENOSPC);
+    if (::close(fd) != 0) {
+        fd = -1;
+        return fail(errno);
+    }
+    return true;
+}
+
+bool CommitTemporary(const fs::path& temporary, const fs::path& path, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        ::unlink(temporary.c_str());
+        if (error) *error = path.string() + ": " + why;
+        return false;
+    };
+    int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fail(std::strerror(errno));
+    const bool synced = ::fsync(fd) == 0;
+    const int e = errno;
+    ::close(fd);
+    if (!synced) return fail(std::strerror(e));
+    const fs::path target = SaveTarget(path);
+    if (::rename(temporary.c_str(), target.c_str()) != 0) return fail(std::strerror(errno));
+    std::string why;
+    if (!SyncFolder(FolderOf(target), &why)) {
+        if (error) *error = path.string() + ": written, but the folder could not be flushed: " + why;
+        return false;
+    }
+    return true;
+}
+
+std::size_t RemoveStaleTemporaries(const fs::path& dir, const std::vector<std::string_view>& names,
+                                   long min_age_seconds) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        bool ours = false;
+        for (std::string_view name : names) {
+            const std::string prefix = "." + std::string(name) + ".";
+            ours = ours || (file.size() == prefix.size() + 6 && file.compare(0, prefix.size(), prefix) == 0);
+        }
+        if (!ours || !it->is_regular_file(ec)) continue;
+        const auto age = std::chrono::duration_cast<std::chrono::seconds>(now - it->last_write_time(ec)).count();
+        if (ec || age < min_age_seconds) continue;
+        if (fs::remove(it->path(), ec)) ++removed;
+    }
+    return removed;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& link_or_path, std::string_view bytes,
                          std::string* error, bool keep_backup, const WriteFaultHook& fault) {
-    namespace fs = std::filesystem;
+    // A link is written through: its target gets the new bytes and the .bak.
+    const fs::path path = SaveTarget(link_or_path);
     auto fail = [&](const std::string& why) {
         if (error) *error = path.string() + ": " + why;
         return false;
     };
-    fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    fs::path dir = FolderOf(path);
     std::string tmpl = (dir / ("." + path.filename().string() + ".XXXXXX")).string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) return fail(std::strerror(errno));
@@ -164,13 +272,23 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         bak += ".bak";
         // A hard link keeps the old file in place until the rename replaces it.
         fs::remove(bak, ec);
-        if (::link(path.c_str(), bak.c_str()) != 0) fs::copy_file(path, bak, ec);
+        if (::link(path.c_str(), bak.c_str()) != 0) {
+            ec.clear();
+            fs::copy_file(path, bak, ec);
+            if (ec) {
+                ::unlink(tmp.c_str());
+                return fail("the previous version could not be kept as " + bak.filename().string() + " (" +
+                            ec.message() + "); nothing was changed");
+            }
+        }
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         int e = errno;
         ::unlink(tmp.c_str());
         return fail(std::strerror(e));
     }
+    std::string why;
+    if (!SyncFolder(dir, &why)) return fail("written, but the folder could not be flushed: " + why);
     return true;
 }
 

@@ -55,10 +55,9 @@ public:
         if (path.isEmpty()) return std::nullopt;
         return std::filesystem::path(path.toStdString());
     }
-    void ReadError(std::string_view text) override {
+    void Refused(const store::FileProblem& problem) override {
         Prompts::Current().Ask(parent_, QMessageBox::Critical, QStringLiteral("ZELMOR"),
-                               QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())),
-                               QMessageBox::Ok);
+                               QString::fromStdString(problem.Message()), QMessageBox::Ok);
     }
 
 private:
@@ -69,7 +68,6 @@ private:
 
 TFrameForm::TFrameForm(QWidget* parent)
     : QMainWindow(parent),
-      store_(std::make_shared<store::DictionaryStore>()),
       keyboard_layout_(&platform::FirstKeyboardLayoutId) {
     g_frame = this;
     ProgramDir = ExecutableDir();
@@ -183,7 +181,7 @@ void TFrameForm::LoadStore() {
     store::LoadOutcome outcome = store::LoadDictionaryStore(
         *fresh, std::filesystem::path(ProgramDir.toStdString()), ui);
     // Swap in the complete store; readers holding the old one keep it.
-    store_ = std::move(fresh);
+    store_.Publish(std::move(fresh));
     if (outcome.TurkishKeyboard) TurkishKeyboard = true;
 }
 
@@ -276,7 +274,7 @@ void TFrameForm::closeEvent(QCloseEvent* event) {
     if (code != QStringLiteral("000"))
         Prompts::Current().Warn(this, code, QStringLiteral("Dosya Yükleme Hatasi: "));
     if (EnglishVoice) EnglishVoice->Stop();
-    store_ = std::make_shared<store::DictionaryStore>();
+    store_.Publish(std::make_shared<const store::DictionaryStore>());
     event->accept();
 }
 
@@ -313,7 +311,8 @@ QString TFrameForm::FileMenuCaption(int which) const {
 }
 
 QString TFrameForm::DataStatistics() const {
-    const store::DictionaryStore& s = *store_;
+    const auto held = store_.Get();
+    const store::DictionaryStore& s = *held;
     auto entries = [](const store::StringList& keys) {
         // Line 0 of every dictionary is a header.
         return keys.size() > 0 ? static_cast<long long>(keys.size()) - 1 : 0LL;

@@ -37,14 +37,16 @@ public:
     /// The English voice of the frame (created on activation).
     std::unique_ptr<SpeechVoice> EnglishVoice;
 
-    /// The store all windows read. It is replaced only as a whole, after a
-    /// complete load, so no window ever sees a half-loaded store; a window
-    /// that reads it from another thread keeps a StoreHandle() for as long
-    /// as it reads.
-    const store::DictionaryStore& Store() const { return *store_; }
-    std::shared_ptr<const store::DictionaryStore> StoreHandle() const { return store_; }
-    /// The store for the record editors, the only windows that change it.
-    store::DictionaryStore& MutableStore() { return *store_; }
+    /// The store all windows read. A published store is never changed: a
+    /// load or an edit publishes a new one as a whole (see SharedStore), so
+    /// no window ever sees a half-loaded or half-edited store. Store() is for
+    /// short reads on the GUI thread (the reference lasts until the next
+    /// load or edit); anything that reads longer, or on another thread,
+    /// keeps a StoreHandle() for as long as it reads.
+    const store::DictionaryStore& Store() const { return *store_.Get(); }
+    std::shared_ptr<const store::DictionaryStore> StoreHandle() const { return store_.Get(); }
+    /// Where loads and edits publish (maintenance windows, the syllable list).
+    store::SharedStore& PublishedStore() { return store_; }
 
     /// First activation: resets the switches, opens the first editor,
     /// creates the voice, loads the store and checks the keyboard layout.
@@ -113,7 +115,7 @@ private:
     QAction* new_action_ = nullptr;
     QAction* open_action_ = nullptr;
     QAction* exit_action_ = nullptr;
-    std::shared_ptr<store::DictionaryStore> store_;
+    store::SharedStore store_;
     bool activated_ = false;        // the first activation is scheduled
     bool activation_done_ = false;  // ...and has run
     std::function<QString()> keyboard_layout_;

@@ -28,6 +28,9 @@ const char* DownloadResultName(DownloadResult result) {
 
 namespace {
 
+// Bytes Qt keeps of a body before the downloader reads them.
+constexpr qint64 kReadBufferBytes = 64 * 1024;
+
 bool SafeWebPath(const QString& path) {
     if (!path.startsWith(QLatin1Char('/')) || path.startsWith(QStringLiteral("//"))) return false;
     if (path.contains(QStringLiteral("..")) || path.contains(QLatin1Char('\\'))) return false;
@@ -90,6 +93,9 @@ DownloadResult Downloader::Download(const QString& web_path, const std::filesyst
                 r->abort();
                 r->deleteLater();
             });
+        // Qt's own buffer of unread body bytes stays small: a body that is
+        // never read (a refused answer) cannot grow in memory.
+        reply->setReadBufferSize(kReadBufferBytes);
         bool stopped = false;  // aborted by us: too large or a write failure
         auto stop = [&](DownloadResult why) {
             if (stopped) return;
@@ -107,6 +113,10 @@ DownloadResult Downloader::Download(const QString& web_path, const std::filesyst
             if (status() == 200 && ok && announced >= 0 &&
                 static_cast<std::uint64_t>(announced) > max_bytes)
                 stop(DownloadResult::TooLarge);
+            // Any other status is decided by its headers (a redirect's
+            // target, or an error): its body is never waited for.
+            else if (status() > 0 && status() != 200)
+                loop.quit();
         });
         QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
             if (stopped || status() != 200) return;

@@ -53,7 +53,7 @@ store::DictionaryStore MakeStore(const StoreSource& src) {
     struct SilentUi : store::LoadUi {
         void Warning(std::string_view t) override { ADD_FAILURE() << "load warning: " << Utf8(t); }
         std::optional<fs::path> ChooseFile(std::string_view) override { return std::nullopt; }
-        void ReadError(std::string_view t) override { ADD_FAILURE() << "read error: " << t; }
+        void Refused(const store::FileProblem& p) override { ADD_FAILURE() << "refused: " << p.Message(); }
     } ui;
     store::DictionaryStore s;
     store::LoadDictionaryStore(s, dir.path(), ui);

@@ -157,9 +157,11 @@ private:
     SentenceStages* stages_;
     EnTrState state_;
     Address address_ = Address::Informal;
-    // The abbreviation set built from the lines it came from: it is filled
-    // at every call, but only rebuilt when those lines change.
-    std::string abbreviation_source_;
+    // The abbreviation set and the lines it was built from (where they lie
+    // and how long they are: a published store is never changed, so only a
+    // new list moves them): it is filled at every call, but only rebuilt
+    // when those lines change, and no line is copied to find out.
+    std::vector<std::string_view> abbreviation_source_;
     std::vector<std::string> abbreviation_cache_;
     bool abbreviation_cached_ = false;
 };

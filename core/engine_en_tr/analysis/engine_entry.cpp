@@ -69,14 +69,19 @@ void EnTrEngine::TraceLine(std::vector<std::string>& log, std::string line) {
     if (TraceMode()) log.push_back(std::move(line));
 }
 
+// Longest abbreviation taken from the list ("e.g.", "Prof.", "U.S.A.").
+constexpr std::size_t kLongestAbbreviation = 64;
+
 void EnTrEngine::FillAbbreviationSet() {
     const auto& lines = store_.AbbreviationList;
-    std::string source;
-    for (std::size_t i = 1; i <= 32 && i < lines.size(); ++i) {
-        source += lines[i];
-        source += '\n';
-    }
-    if (abbreviation_cached_ && source == abbreviation_source_) {
+    std::vector<std::string_view> source;
+    for (std::size_t i = 1; i <= 32 && i < lines.size(); ++i) source.push_back(lines[i]);
+    const bool same = source.size() == abbreviation_source_.size() &&
+                      std::equal(source.begin(), source.end(), abbreviation_source_.begin(),
+                                 [](std::string_view a, std::string_view b) {
+                                     return a.data() == b.data() && a.size() == b.size();
+                                 });
+    if (abbreviation_cached_ && same) {
         state_.AbbreviationSet = abbreviation_cache_;
         return;
     }
@@ -88,6 +93,9 @@ void EnTrEngine::FillAbbreviationSet() {
     // accepted: the lines that exist are taken, without the closing key.
     const auto& file = store_.AbbreviationList;
     for (std::size_t i = 1; i <= 32 && i < file.size(); ++i) {
+        // A line longer than any word the scanner keeps can never match a
+        // token; kept in the set it would be copied with it at every call.
+        if (Trim(file[i]).size() > kLongestAbbreviation) continue;
         std::string item(Trim(file[i]));
         if (item.empty() || item == "şşşş"_cp) continue;
         auto it = std::lower_bound(set.begin(), set.end(), item, [](const std::string& a, const std::string& b) {

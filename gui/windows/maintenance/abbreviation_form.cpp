@@ -51,11 +51,11 @@ Tabform::Tabform(MaintenanceContext context, QWidget* parent)
 }
 
 void Tabform::ShowAbbreviations() {
-    ui_.SetListing(mt::AbbreviationText(context_.store()));
+    ui_.SetListing(mt::AbbreviationText(*context_.store.Get()));
 }
 
 void Tabform::Index() {
-    mt::IndexAndSaveAbbreviations(context_.store(), ToCp(text_->toPlainText()), ProgramPath(context_.switches), ui_);
+    mt::IndexAndSaveAbbreviations(context_.store, ToCp(text_->toPlainText()), ProgramPath(context_.switches), ui_);
 }
 
 }  // namespace zelmor::gui

@@ -53,7 +53,8 @@ void TLookupForm::Activate() {
         list_->clear();
     }
     meaning_->clear();
-    const store::DictionaryStore& store = context_.store();
+    const auto held = context_.store.Get();
+    const store::DictionaryStore& store = *held;
     if (!mt::HasLookupDictionary(store, which_)) {
         Prompts::Current().Inform(this, MessageCaption(), FromCp(mt::NoDictionaryMessage(which_)));
         return;
@@ -71,7 +72,7 @@ void TLookupForm::Activate() {
 
 void TLookupForm::ShowItem(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= words_.size()) return;
-    std::vector<std::string> lines = mt::LookupMeaningLines(context_.store(), which_, words_[row], translate_);
+    std::vector<std::string> lines = mt::LookupMeaningLines(*context_.store.Get(), which_, words_[row], translate_);
     QStringList shown;
     for (const std::string& l : lines) shown << FromCp(l);
     meaning_->setPlainText(shown.join(QLatin1Char('\n')));

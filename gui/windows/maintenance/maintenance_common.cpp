@@ -15,7 +15,7 @@
 namespace zelmor::gui {
 
 MaintenanceContext MaintenanceContext::Of(TFrameForm& frame) {
-    return MaintenanceContext{[&frame]() -> store::DictionaryStore& { return frame.MutableStore(); }, frame};
+    return MaintenanceContext{frame.PublishedStore(), frame};
 }
 
 QString FromCp(std::string_view cp1254) { return QString::fromStdString(text::Cp1254ToUtf8(cp1254)); }
@@ -26,17 +26,20 @@ std::filesystem::path ProgramPath(const FrameSwitches& switches) {
     return std::filesystem::path(QFile::encodeName(switches.ProgramDir).toStdString());
 }
 
-maintenance::Translator EnTrTranslator(std::function<store::DictionaryStore&()> store) {
-    return [store = std::move(store)](std::string_view text) {
-        auto full = en_tr::MakeFullEnTrEngine(store());
+maintenance::Translator EnTrTranslator(store::SharedStore& store) {
+    return [&store](std::string_view text) {
+        // The engine reads the store it was made over: hold it meanwhile.
+        const auto held = store.Get();
+        auto full = en_tr::MakeFullEnTrEngine(*held);
         en_tr::EnTrEngine& engine = full->Engine();
         return engine.TranslateEnToTr(text);
     };
 }
 
-maintenance::Translator TrEnTranslator(std::function<store::DictionaryStore&()> store) {
-    return [store = std::move(store)](std::string_view text) {
-        tr_en::TrEnEngine engine(store());
+maintenance::Translator TrEnTranslator(store::SharedStore& store) {
+    return [&store](std::string_view text) {
+        const auto held = store.Get();
+        tr_en::TrEnEngine engine(*held);
         return engine.TranslateTrToEn(text);
     };
 }

@@ -22,11 +22,11 @@ namespace zelmor::gui {
 
 class TFrameForm;
 
-/// What the maintenance windows use of the frame. The store is reached
-/// through a function because the frame replaces it as a whole when it
-/// loads the dictionaries; a window must never keep the old one.
+/// What the maintenance windows use of the frame. The frame publishes a new
+/// store on every load and edit; a window takes store.Get() for each job
+/// and publishes its own edits through store.Edit.
 struct MaintenanceContext {
-    std::function<store::DictionaryStore&()> store;
+    store::SharedStore& store;
     FrameSwitches& switches;
 
     static MaintenanceContext Of(TFrameForm& frame);
@@ -42,8 +42,8 @@ std::filesystem::path ProgramPath(const FrameSwitches& switches);
 
 /// The translators of the look-up windows and the user dictionary editors:
 /// a fresh engine over the store of the moment for each call.
-maintenance::Translator EnTrTranslator(std::function<store::DictionaryStore&()> store);
-maintenance::Translator TrEnTranslator(std::function<store::DictionaryStore&()> store);
+maintenance::Translator EnTrTranslator(store::SharedStore& store);
+maintenance::Translator TrEnTranslator(store::SharedStore& store);
 
 /// The maintenance logic's boxes shown through Prompts (so that tests can
 /// answer them), with the window's text area as the listing.

@@ -195,7 +195,7 @@ void TRecordEditorForm::BuildFields(QWidget* panel) {
     const std::size_t count = mt::FieldCount(which_) + 1;
     // Widths come from the editor's rules (a throw-away editor over an empty
     // store is enough to ask them).
-    store::DictionaryStore empty;
+    store::SharedStore empty;
     PromptsUi none(nullptr, {}, {});
     mt::RecordEditor rules(empty, which_, none);
     for (std::size_t i = 0; i < count; ++i) {
@@ -296,14 +296,9 @@ void TRecordEditorForm::BuildButtons(QWidget* panel) {
 }
 
 mt::RecordEditor& TRecordEditorForm::Editor() {
-    store::DictionaryStore& store = context_.store();
-    if (!editor_ || editor_store_ != &store) {
-        // First use, or the frame loaded a new store: bind a fresh editor.
-        const int state = editor_ ? editor_->EditState : 0;
-        editor_ = std::make_unique<mt::RecordEditor>(store, which_, ui_);
-        editor_->EditState = state;
-        editor_store_ = &store;
-    }
+    // The editor reads the store of the moment at every button, so a store
+    // the frame loads later is the one it edits.
+    if (!editor_) editor_ = std::make_unique<mt::RecordEditor>(context_.store, which_, ui_);
     return *editor_;
 }
 

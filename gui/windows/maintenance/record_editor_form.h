@@ -108,7 +108,6 @@ private:
     maintenance::MainDictionary which_;
     PromptsUi ui_;
     std::unique_ptr<maintenance::RecordEditor> editor_;
-    store::DictionaryStore* editor_store_ = nullptr;
 
     QPlainTextEdit* listing_ = nullptr;
     QPlainTextEdit* second_list_ = nullptr;

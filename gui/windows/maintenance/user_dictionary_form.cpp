@@ -98,7 +98,7 @@ std::string TUserDictionaryForm::SelectionCp() const {
 }
 
 void TUserDictionaryForm::CheckWord() {
-    ui_.Message(mt::CheckWordMessage(context_.store(), which_, SelectionCp()));
+    ui_.Message(mt::CheckWordMessage(*context_.store.Get(), which_, SelectionCp()));
 }
 
 void TUserDictionaryForm::TranslateSelection() {
@@ -106,7 +106,7 @@ void TUserDictionaryForm::TranslateSelection() {
 }
 
 void TUserDictionaryForm::IndexAndSave() {
-    mt::IndexAndSaveUserDictionary(context_.store(), which_, ToCp(text_->toPlainText()),
+    mt::IndexAndSaveUserDictionary(context_.store, which_, ToCp(text_->toPlainText()),
                                    ProgramPath(context_.switches), ui_);
 }
 

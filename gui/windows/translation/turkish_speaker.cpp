@@ -103,7 +103,7 @@ public:
         store::StringList index = for_frame ? frame_->Store().SyllableList : own_index_;
         speech::PrepareSoundIndex(index, dir_, net_.index_fetcher(), host_);
         if (for_frame && !frame_.isNull())
-            frame_->MutableStore().SyllableList = index;
+            frame_->PublishedStore().Edit([&](store::DictionaryStore& s) { s.SyllableList = index; });
         else
             own_index_ = index;
 
@@ -118,6 +118,9 @@ public:
         // A text that is read aloud takes the place of the result window's
         // note about over-long sentences.
         if (!text.trimmed().isEmpty()) SpeechHandOver::Program().LongSentenceNote.clear();
+        // A text over the spoken length is cut: the status line says so.
+        if (std::string note = speech::SpeechCutNote(cp1254); !note.empty() && !frame_.isNull())
+            frame_->SetStatusText(QString::fromStdString("Turkish speech: " + note));
         speech.SpeakTurkish(cp1254);
     }
 

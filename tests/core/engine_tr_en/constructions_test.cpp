@@ -124,7 +124,9 @@ TEST(TrConstructions, PossessedNounBeforeVarOrYokIsHave) {
         auto w = Analyse(e, c.text);
         ASSERT_EQ(w.size(), c.words) << c.text;
         EXPECT_EQ(w.back().entry.ING, c.verb_ing) << c.text;
-        if (!c.verb_code.empty()) EXPECT_EQ(w.back().katek, c.verb_code) << c.text;
+        if (!c.verb_code.empty()) {
+            EXPECT_EQ(w.back().katek, c.verb_code) << c.text;
+        }
         EXPECT_EQ(w[w.size() - 2].entry.DING, c.noun_ding) << c.text;
     }
 }

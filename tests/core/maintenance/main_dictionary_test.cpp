@@ -79,14 +79,14 @@ store::DictionaryStore Store() {
 }
 
 TEST(RecordEditor, RefusedRebuildLeavesTheStoreAsItWas) {
-    store::DictionaryStore s = Store();
+    store::SharedStore s(Store());
     const store::DictionaryStore before = Store();
     FakeUi ui;
     RecordEditor ed(s, MainDictionary::EnTr, ui);
-    std::string listing = ListingText(s.EnTrKeys, s.EnTrRecords) + "apple;..VV..;;x;;;;;\n";
+    std::string listing = ListingText(s->EnTrKeys, s->EnTrRecords) + "apple;..VV..;;x;;;;;\n";
     EXPECT_FALSE(ed.Rebuild(listing));
-    EXPECT_EQ(s.EnTrKeys, before.EnTrKeys);
-    EXPECT_EQ(s.EnTrRecords, before.EnTrRecords);
+    EXPECT_EQ(s->EnTrKeys, before.EnTrKeys);
+    EXPECT_EQ(s->EnTrRecords, before.EnTrRecords);
     EXPECT_EQ(ed.EditState, 0);
     ASSERT_EQ(ui.errors.size(), 1u);
     EXPECT_NE(ui.errors[0].find("Satır 5: anahtar satır 2 ile aynı"), std::string::npos);
@@ -97,20 +97,20 @@ TEST(RecordEditor, RefusedRebuildLeavesTheStoreAsItWas) {
 }
 
 TEST(RecordEditor, RebuildReplacesTheStoreAndMarksIt) {
-    store::DictionaryStore s = Store();
+    store::SharedStore s(Store());
     FakeUi ui;
     RecordEditor ed(s, MainDictionary::TrEn, ui);
     ed.Parts[0] = "*ABC";
     std::string listing = Cp(kHeader + "\nsu;..FF..;NN;water;;;;;;\nelma;..FF..;NN;apple;;;;;;\n");
     ASSERT_TRUE(ed.Rebuild(listing));
-    EXPECT_EQ(Utf8Lines(s.TrEnKeys, s.TrEnRecords),
+    EXPECT_EQ(Utf8Lines(s->TrEnKeys, s->TrEnRecords),
               (std::vector<std::string>{kHeader, "elma;..FF..;NN;apple;;;;;;", "su;..FF..;NN;water;;;;;;",
                                         "şşşş;???;;;;;;;;"}));
     EXPECT_EQ(ed.EditState, kTrRecordEditState);
     EXPECT_EQ(ed.RecordLastIndex, 3);
     EXPECT_EQ(ui.messages, std::vector<std::string>{"GEÇiCi KAYIT YAPILDI !..:dFSize=3"});
     EXPECT_EQ(ui.warnings, std::vector<std::string>{"!|EK e göre Kayıt düzenleme"});
-    EXPECT_EQ(ui.listing, Utf8(ListingText(s.TrEnKeys, s.TrEnRecords)));
+    EXPECT_EQ(ui.listing, Utf8(ListingText(s->TrEnKeys, s->TrEnRecords)));
 }
 
 // Reads a written main dictionary back as the loader does.
@@ -121,14 +121,18 @@ std::vector<std::string> LoadBack(const fs::path& path) {
     return Utf8Lines(keys, records);
 }
 
+store::DictionaryStore WithLastLoadedIndex(store::DictionaryStore s, long index) {
+    s.LastLoadedIndex = index;
+    return s;
+}
+
 struct SaveFixture : ::testing::Test {
-    store::DictionaryStore s = Store();
+    store::SharedStore s{WithLastLoadedIndex(Store(), 3)};
     FakeUi ui;
     TempDir dir;
     fs::path path = dir.path() / "pavolkx.txt";
     RecordEditor ed{s, MainDictionary::EnTr, ui};
     void SetUp() override {
-        s.LastLoadedIndex = 3;
         ui.save_path = path;
         ed.Key = "cat";
         ed.Parts[0] = "..FF..";
@@ -144,7 +148,7 @@ TEST_F(SaveFixture, CloseWritesHeaderAndShiftedLinesThatLoadBack) {
     EXPECT_TRUE(r.engine_mode_m47);
     EXPECT_TRUE(r.close_window);
     EXPECT_EQ(ed.EditState, 0);
-    EXPECT_EQ(Utf8(s.EnTrRecords[0]), "..XX..;;sayılar;11.12.2026;VERSION;V9.03;;");
+    EXPECT_EQ(Utf8(s->EnTrRecords[0]), "..XX..;;sayılar;11.12.2026;VERSION;V9.03;;");
     EXPECT_EQ(LoadBack(path), (std::vector<std::string>{"!!!!;..XX..;;sayılar;11.12.2026;VERSION;V9.03;;",
                                                         "apple;..FF..;*;elma;;;;;", "book;..FF..;*;kitap;;;;;",
                                                         "cat;..FF..;;kedi;;;;;", "şşşş;???;;;;;;;"}));
@@ -211,7 +215,7 @@ TEST_F(SaveFixture, CancelledPromptsDoNotWrite) {
 }
 
 TEST_F(SaveFixture, BadRecordsAreReportedButWritten) {
-    s.EnTrRecords.set(1, "..FF..;;elma");
+    s.Edit([](store::DictionaryStore& d) { d.EnTrRecords.set(1, "..FF..;;elma"); });
     CloseResult r = ed.Close("", "11.12.2026");
     EXPECT_TRUE(r.saved);
     ASSERT_EQ(ui.messages.size(), 2u);
@@ -221,7 +225,7 @@ TEST_F(SaveFixture, BadRecordsAreReportedButWritten) {
 
 TEST_F(SaveFixture, EditedListingThatCannotBeRebuiltKeepsTheWindowOpen) {
     ed.ListingEdited = true;
-    std::string listing = ListingText(s.EnTrKeys, s.EnTrRecords) + "broken line\n";
+    std::string listing = ListingText(s->EnTrKeys, s->EnTrRecords) + "broken line\n";
     CloseResult r = ed.Close(listing, "11.12.2026");
     EXPECT_FALSE(r.close_window);
     EXPECT_FALSE(r.saved);

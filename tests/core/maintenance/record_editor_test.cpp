@@ -56,16 +56,16 @@ TEST(RecordEditor, InsertPlacesNewKeysInOrderAndKeepsListsParallel) {
     const std::vector<std::pair<std::string, std::size_t>> cases = {
         {"bank", 2}, {"Zoo", 1}, {"car", 3}, {"zz", 5}, {"ÿ", 6}, {"ab", 1}};
     for (const auto& [key, at] : cases) {
-        store::DictionaryStore s = EnStore();
+        store::SharedStore s(EnStore());
         FakeUi ui;
         RecordEditor ed(s, MainDictionary::EnTr, ui);
         ed.Activate();
         Fill(ed, "  " + key + " ", {"..FF..X", "*", " banka ", "", "", "", "", ""});
         ASSERT_TRUE(ed.Insert("")) << key;
-        ExpectSortedParallel(s);
-        ASSERT_EQ(Utf8(s.EnTrKeys[at]), key);
+        ExpectSortedParallel(*s.Get());
+        ASSERT_EQ(Utf8(s->EnTrKeys[at]), key);
         // Parts are cut to their widths (".EK" keeps 7 characters) and trimmed.
-        EXPECT_EQ(Utf8(s.EnTrRecords[at]), "..FF..X;*;banka;;;;;") << key;
+        EXPECT_EQ(Utf8(s->EnTrRecords[at]), "..FF..X;*;banka;;;;;") << key;
         EXPECT_EQ(ed.EditState, kEnRecordEditState);
         EXPECT_EQ(ed.RecordLastIndex, 6);
         EXPECT_EQ(ui.messages.back(), "GEÇİCİ KAYIT YAPILDI !..:dFSize=6");
@@ -74,12 +74,12 @@ TEST(RecordEditor, InsertPlacesNewKeysInOrderAndKeepsListsParallel) {
 }
 
 TEST(RecordEditor, EighthCharacterOfClassCodeIsDropped) {
-    store::DictionaryStore s = EnStore();
+    store::SharedStore s(EnStore());
     FakeUi ui;
     RecordEditor ed(s, MainDictionary::EnTr, ui);
     Fill(ed, "cat", {"..FF..XY", "", "kedi"});
     ASSERT_TRUE(ed.Insert(""));
-    EXPECT_EQ(Utf8(s.EnTrRecords[3]), "..FF..X;;kedi;;;;;");
+    EXPECT_EQ(Utf8(s->EnTrRecords[3]), "..FF..X;;kedi;;;;;");
 }
 
 TEST(RecordEditor, RefusedInsertsChangeNothing) {
@@ -94,14 +94,14 @@ TEST(RecordEditor, RefusedInsertsChangeNothing) {
         {"cat", "ke°di", "\"°\" karakteri sözlük dosyasında saklanamaz: ke°di", "cat"},
     };
     for (const Case& c : cases) {
-        store::DictionaryStore s = EnStore();
+        store::SharedStore s(EnStore());
         const store::DictionaryStore before = EnStore();
         FakeUi ui;
         RecordEditor ed(s, MainDictionary::EnTr, ui);
         Fill(ed, c.key, {"..FF..", "", c.part3});
         EXPECT_FALSE(ed.Insert("")) << c.key;
-        EXPECT_EQ(s.EnTrKeys, before.EnTrKeys);
-        EXPECT_EQ(s.EnTrRecords, before.EnTrRecords);
+        EXPECT_EQ(s->EnTrKeys, before.EnTrKeys);
+        EXPECT_EQ(s->EnTrRecords, before.EnTrRecords);
         EXPECT_EQ(ed.EditState, 0);
         if (!c.message.empty()) {
             ASSERT_EQ(ui.messages.size(), 1u) << c.key;
@@ -112,25 +112,25 @@ TEST(RecordEditor, RefusedInsertsChangeNothing) {
 }
 
 TEST(RecordEditor, InsertIntoEmptyStoreAsksForAFile) {
-    store::DictionaryStore s;
+    store::SharedStore s;
     FakeUi ui;
     RecordEditor ed(s, MainDictionary::EnTr, ui);
     Fill(ed, "cat", {"..FF.."});
     EXPECT_FALSE(ed.Insert(""));
-    EXPECT_EQ(s.EnTrKeys.size(), 0u);
+    EXPECT_EQ(s->EnTrKeys.size(), 0u);
     EXPECT_EQ(ui.warnings, std::vector<std::string>{"Bir dosya yükleyiniz|  "});
 }
 
 TEST(RecordEditor, TurkishInsertAsksAboutYingAndMarksTheStore) {
-    store::DictionaryStore s = EnStore();
+    store::SharedStore s(EnStore());
     FakeUi ui;
     RecordEditor ed(s, MainDictionary::TrEn, ui);
     Fill(ed, "çay", {"..FF..", "NN", "tea", "", "", "", "AB", "", ""});
     ASSERT_TRUE(ed.Insert(""));
     EXPECT_EQ(ui.messages, (std::vector<std::string>{"YING[3]=N girisi varmi?", "GEÇiCi KAYIT YAPILDI !..:dFSize=4"}));
     EXPECT_EQ(ed.EditState, kTrRecordEditState);
-    EXPECT_TRUE(IsStrictlyAscending(s.TrEnKeys));
-    EXPECT_EQ(Utf8(s.TrEnKeys[3]), "çay");
+    EXPECT_TRUE(IsStrictlyAscending(s->TrEnKeys));
+    EXPECT_EQ(Utf8(s->TrEnKeys[3]), "çay");
 
     FakeUi ui2;
     RecordEditor ed2(s, MainDictionary::TrEn, ui2);
@@ -140,45 +140,45 @@ TEST(RecordEditor, TurkishInsertAsksAboutYingAndMarksTheStore) {
 }
 
 TEST(RecordEditor, InsertRebuildsAnEditedListingFirst) {
-    store::DictionaryStore s = EnStore();
+    store::SharedStore s(EnStore());
     FakeUi ui;
     RecordEditor ed(s, MainDictionary::EnTr, ui);
-    std::string listing = ListingText(s.EnTrKeys, s.EnTrRecords) + Cp("ant;..FF..;;karınca;;;;;\n");
+    std::string listing = ListingText(s->EnTrKeys, s->EnTrRecords) + Cp("ant;..FF..;;karınca;;;;;\n");
     ed.ListingEdited = true;
     Fill(ed, "cat", {"..FF..", "", "kedi"});
     ASSERT_TRUE(ed.Insert(listing));
     EXPECT_EQ(ui.confirms[0], "Memo1 Kayit için O.K ?  |Memo1 de değişiklik var ");
-    EXPECT_EQ(Utf8Keys(s.EnTrKeys),
+    EXPECT_EQ(Utf8Keys(s->EnTrKeys),
               (std::vector<std::string>{"!!!!", "ant", "apple", "book", "cat", "go", "zebra", "şşşş"}));
     EXPECT_FALSE(ed.ListingEdited);
 }
 
 TEST(RecordEditor, DeleteKeepsPendingListingEditsByRebuildingFirst) {
-    store::DictionaryStore s = EnStore();
+    store::SharedStore s(EnStore());
     FakeUi ui;
     RecordEditor ed(s, MainDictionary::EnTr, ui);
-    std::string listing = ListingText(s.EnTrKeys, s.EnTrRecords) + Cp("ant;..FF..;;karınca;;;;;\n");
+    std::string listing = ListingText(s->EnTrKeys, s->EnTrRecords) + Cp("ant;..FF..;;karınca;;;;;\n");
     ed.ListingEdited = true;
     ed.Key = "go";
     ASSERT_TRUE(ed.Delete(listing));
-    EXPECT_EQ(Utf8Keys(s.EnTrKeys), (std::vector<std::string>{"!!!!", "ant", "apple", "book", "zebra", "şşşş"}));
+    EXPECT_EQ(Utf8Keys(s->EnTrKeys), (std::vector<std::string>{"!!!!", "ant", "apple", "book", "zebra", "şşşş"}));
     EXPECT_NE(ui.listing.find("ant;..FF..;;karınca;;;;;\n"), std::string::npos);
 
     // A listing that cannot be rebuilt stops the correction: nothing is lost.
     ed.ListingEdited = true;
     ed.Key = "book";
-    EXPECT_FALSE(ed.Correct(ListingText(s.EnTrKeys, s.EnTrRecords) + "bad line\n"));
+    EXPECT_FALSE(ed.Correct(ListingText(s->EnTrKeys, s->EnTrRecords) + "bad line\n"));
     EXPECT_TRUE(ed.ListingEdited);
     EXPECT_EQ(ui.errors.size(), 1u);
 }
 
 TEST(RecordEditor, CorrectReplacesTheRecordUntrimmedAndReadsBack) {
-    store::DictionaryStore s = EnStore();
+    store::SharedStore s(EnStore());
     FakeUi ui;
     RecordEditor ed(s, MainDictionary::TrEn, ui);
     Fill(ed, "kitap", {"..FF..", "NN", " book ", "a", "b", "c", "d", "e", "f"});
     ASSERT_TRUE(ed.Correct());
-    EXPECT_EQ(Utf8(s.TrEnRecords[2]), "..FF..;NN; book ;a;b;c;d;e;f");
+    EXPECT_EQ(Utf8(s->TrEnRecords[2]), "..FF..;NN; book ;a;b;c;d;e;f");
     EXPECT_EQ(ui.confirms, std::vector<std::string>{"Kayit düzeltilecek|Tamam Dügmesine basin"});
     EXPECT_EQ(ui.warnings, std::vector<std::string>{"|KAYIT düzeltildi"});
     EXPECT_EQ(ed.EditState, kTrRecordEditState);
@@ -187,11 +187,11 @@ TEST(RecordEditor, CorrectReplacesTheRecordUntrimmedAndReadsBack) {
     ed.ShowRecord(2, true);
     EXPECT_EQ(Utf8(ed.Parts[2]), " book ");
     EXPECT_EQ(Utf8(ed.Parts[8]), "f");
-    EXPECT_TRUE(IsStrictlyAscending(s.TrEnKeys));
+    EXPECT_TRUE(IsStrictlyAscending(s->TrEnKeys));
 }
 
 TEST(RecordEditor, CorrectAndDeleteRefusalsLeaveTheStore) {
-    store::DictionaryStore s = EnStore();
+    store::SharedStore s(EnStore());
     const store::DictionaryStore before = EnStore();
     FakeUi ui;
     ui.confirm_answers = {false, false};
@@ -210,28 +210,28 @@ TEST(RecordEditor, CorrectAndDeleteRefusalsLeaveTheStore) {
     EXPECT_EQ(ui.messages, (std::vector<std::string>{"KELiME KAYDI YOK!..", "KELİME KAYDI YOK!..",
                                                      "KELiME GiRiNiZ!", "KELİME GİRİNİZ!",
                                                      "Başlık kaydı silinemez!"}));
-    EXPECT_EQ(s.EnTrKeys, before.EnTrKeys);
-    EXPECT_EQ(s.EnTrRecords, before.EnTrRecords);
+    EXPECT_EQ(s->EnTrKeys, before.EnTrKeys);
+    EXPECT_EQ(s->EnTrRecords, before.EnTrRecords);
     EXPECT_EQ(ed.EditState, 0);
     EXPECT_EQ(ui.listing_sets, 7);  // the listing is refreshed in every case
 }
 
 TEST(RecordEditor, DeleteRemovesKeyAndRecordTogether) {
-    store::DictionaryStore s = EnStore();
+    store::SharedStore s(EnStore());
     FakeUi ui;
     RecordEditor ed(s, MainDictionary::EnTr, ui);
     ed.Key = "go";
     ASSERT_TRUE(ed.Delete());
-    EXPECT_EQ(Utf8Keys(s.EnTrKeys), (std::vector<std::string>{"!!!!", "apple", "book", "zebra", "şşşş"}));
-    EXPECT_EQ(Utf8(s.EnTrRecords[3]), "..FF..;;zebra;;;;;");
+    EXPECT_EQ(Utf8Keys(s->EnTrKeys), (std::vector<std::string>{"!!!!", "apple", "book", "zebra", "şşşş"}));
+    EXPECT_EQ(Utf8(s->EnTrRecords[3]), "..FF..;;zebra;;;;;");
     EXPECT_EQ(ui.confirms, std::vector<std::string>{"Kayit silinecek|OK Dügmesine basin"});
     EXPECT_EQ(ui.messages, std::vector<std::string>{"KAYIT  SİLİNDİ !..dFSize=4"});
     EXPECT_EQ(ed.EditState, kEnRecordEditState);
-    ExpectSortedParallel(s);
+    ExpectSortedParallel(*s.Get());
 }
 
 TEST(RecordEditor, OkShowsTheRecordOrTheLastProbe) {
-    store::DictionaryStore s = EnStore();
+    store::SharedStore s(EnStore());
     FakeUi ui;
     RecordEditor ed(s, MainDictionary::EnTr, ui);
     ed.Key = " go ";
@@ -251,7 +251,7 @@ TEST(RecordEditor, OkShowsTheRecordOrTheLastProbe) {
 }
 
 TEST(RecordEditor, SteppingStopsBeforeTheClosingLine) {
-    store::DictionaryStore s = EnStore();
+    store::SharedStore s(EnStore());
     FakeUi ui;
     RecordEditor ed(s, MainDictionary::EnTr, ui);
     ed.Activate();
@@ -274,7 +274,7 @@ TEST(RecordEditor, SteppingStopsBeforeTheClosingLine) {
 }
 
 TEST(RecordEditor, ActivationClearsTheEditState) {
-    store::DictionaryStore s = EnStore();
+    store::SharedStore s(EnStore());
     FakeUi ui;
     RecordEditor ed(s, MainDictionary::EnTr, ui);
     Fill(ed, "cat", {"..FF.."});

@@ -77,7 +77,7 @@ TEST(RebuildUserDictionary, KeysAfterTheClosingKeyStaySorted) {
 TEST(IndexAndSaveUserDictionary, WritesTheFileAndTheStoreLoadsTheSame) {
     TempDir dir;
     dir.Write("usertur.txt", "old\r\n");
-    store::DictionaryStore s;
+    store::SharedStore s;
     FakeUi ui;
     auto text = IndexAndSaveUserDictionary(s, UserDictionary::Turkish, Cp("su = water\nçay=tea\n"), dir.path(),
                                            ui, "11.12.2026");
@@ -90,21 +90,21 @@ TEST(IndexAndSaveUserDictionary, WritesTheFileAndTheStoreLoadsTheSame) {
     EXPECT_EQ(Utf8(bytes), kHeaderLine + "\r\nsu=water\r\nçay=tea\r\nşşşş=???\r\n");
     StringList keys, records;
     store::ParseUserDictionaryLines(store::SplitLines(bytes), keys, records);
-    EXPECT_EQ(keys, s.TrUserKeys);
-    EXPECT_EQ(records, s.TrUserRecords);
-    EXPECT_EQ(Pairs(s.TrUserKeys, s.TrUserRecords), (std::vector<std::string>{"su=water", "çay=tea", "şşşş=???"}));
+    EXPECT_EQ(keys, s->TrUserKeys);
+    EXPECT_EQ(records, s->TrUserRecords);
+    EXPECT_EQ(Pairs(s->TrUserKeys, s->TrUserRecords), (std::vector<std::string>{"su=water", "çay=tea", "şşşş=???"}));
     EXPECT_TRUE(fs::exists(dir.path() / "usertur.txt.bak"));
-    EXPECT_TRUE(s.EnUserKeys.empty());
+    EXPECT_TRUE(s->EnUserKeys.empty());
 }
 
 TEST(IndexAndSaveUserDictionary, CancelKeepsTheFileAndAFailedWriteSaysSo) {
     TempDir dir;
     dir.Write("usering.txt", "old\r\n");
-    store::DictionaryStore s;
+    store::SharedStore s;
     FakeUi ui;
     ui.confirm_answers = {false};
     ASSERT_TRUE(IndexAndSaveUserDictionary(s, UserDictionary::English, "car=araba", dir.path(), ui, "d"));
-    EXPECT_EQ(s.EnUserKeys.size(), 2u);  // the store keeps the new lists
+    EXPECT_EQ(s->EnUserKeys.size(), 2u);  // the store keeps the new lists
     std::string bytes;
     ASSERT_TRUE(store::ReadWholeFile(dir.path() / "usering.txt", bytes, nullptr));
     EXPECT_EQ(bytes, "old\r\n");
@@ -160,12 +160,13 @@ TEST(RebuildAbbreviations, SortedUniqueBetweenHeaderAndClosingLine) {
 
 TEST(IndexAndSaveAbbreviations, WritesFileAndReplacesTheList) {
     TempDir dir;
-    store::DictionaryStore s;
-    s.AbbreviationList = {"*Abreviations*", "Dr.", "\xFE\xFE\xFE\xFE"};
+    store::DictionaryStore initial;
+    initial.AbbreviationList = {"*Abreviations*", "Dr.", "\xFE\xFE\xFE\xFE"};
+    store::SharedStore s(initial);
     FakeUi ui;
-    std::string text = AbbreviationText(s) + "Prof.\nDr.\n";
+    std::string text = AbbreviationText(*s.Get()) + "Prof.\nDr.\n";
     ASSERT_TRUE(IndexAndSaveAbbreviations(s, text, dir.path(), ui));
-    EXPECT_EQ(s.AbbreviationList, (StringList{"*Abreviations*", "Dr.", "Prof.", "\xFE\xFE\xFE\xFE"}));
+    EXPECT_EQ(s->AbbreviationList, (StringList{"*Abreviations*", "Dr.", "Prof.", "\xFE\xFE\xFE\xFE"}));
     std::string bytes;
     ASSERT_TRUE(store::ReadWholeFile(dir.path() / "abbreviate.txt", bytes, nullptr));
     EXPECT_EQ(bytes, "*Abreviations*\r\nDr.\r\nProf.\r\n\xFE\xFE\xFE\xFE\r\n");
@@ -176,7 +177,7 @@ TEST(IndexAndSaveAbbreviations, WritesFileAndReplacesTheList) {
     FakeUi ui2;
     EXPECT_FALSE(IndexAndSaveAbbreviations(s, "Dr.\n", dir.path(), ui2));
     EXPECT_EQ(ui2.warnings, std::vector<std::string>{"Abreviation dosyasını açınız|  "});
-    EXPECT_EQ(s.AbbreviationList.size(), 4u);
+    EXPECT_EQ(s->AbbreviationList.size(), 4u);
 }
 
 }  // namespace

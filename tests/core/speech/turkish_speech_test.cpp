@@ -346,3 +346,14 @@ TEST(SpeakTurkish, NoDeviceShowsTheMessageForEachSegment) {
 
 }  // namespace
 }  // namespace zelmor::speech
+
+namespace zelmor::speech {
+namespace {
+
+TEST(SpeechCutNote, SaysWhenTheTextIsLongerThanWhatIsSpoken) {
+    EXPECT_EQ(SpeechCutNote(std::string(kMaxSpeechText, 'a')), "");
+    EXPECT_EQ(SpeechCutNote(std::string(7125, 'a')), "only the first 6000 of 7125 characters are spoken");
+}
+
+}  // namespace
+}  // namespace zelmor::speech

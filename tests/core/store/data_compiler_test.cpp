@@ -115,8 +115,64 @@ TEST(BuildAllDictionaries, WritesNothingWhenAnyLineIsRejected) {
     data.Write("tr-en/a.txt", "kitap;..FF..;;book;;;;\n");  // 8 fields: wrong
     BuildReport report;
     EXPECT_FALSE(BuildAllDictionaries(data.path(), out.path(), "d", report));
-    EXPECT_EQ(report.errors.size(), 1u);
+    ASSERT_EQ(report.errors.size(), 4u);  // the bad line, and three missing sources
+    EXPECT_EQ(report.errors[0].reason.rfind("record has ", 0), 0u) << report.errors[0].ToString();
     EXPECT_FALSE(std::filesystem::exists(out.path() / "pavolkx.txt"));
+}
+
+struct FullSources {
+    TempDir data, out;
+    FullSources() {
+        data.Write("en-tr/a.txt", "book;..FF..;;kitap;;;;;\n");
+        data.Write("tr-en/a.txt", "kitap;..FF..;;book;;;;;;\n");
+        data.Write("user/usering.txt", "car=araba\n");
+        data.Write("user/usertur.txt", "araba=car\n");
+        data.Write("abbreviate.txt", "Dr.\n");
+    }
+    std::size_t FilesInOut() const {
+        std::size_t n = 0;
+        for (auto& e : std::filesystem::directory_iterator(out.path())) n += e.is_regular_file();
+        return n;
+    }
+};
+
+TEST(BuildAllDictionaries, FullDiskHalfWayLeavesTheOldSetWhole) {
+    FullSources f;
+    for (const char* name : {"pavolkx.txt", "zelmorx.txt", "usering.txt", "usertur.txt", "abbreviate.txt"})
+        f.out.Write(name, "old");
+    BuildReport report;
+    // The disk fills up in the third file.
+    int files = 0;
+    auto full = [&](std::size_t written) { return written > 0 || ++files < 3; };
+    EXPECT_FALSE(BuildAllDictionaries(f.data.path(), f.out.path(), "d", report, full));
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_NE(report.errors[0].reason.find("No space left on device"), std::string::npos) << report.errors[0].ToString();
+    EXPECT_TRUE(report.written.empty());
+    for (const char* name : {"pavolkx.txt", "zelmorx.txt", "usering.txt", "usertur.txt", "abbreviate.txt"}) {
+        std::string bytes;
+        ReadWholeFile(f.out.path() / name, bytes, nullptr);
+        EXPECT_EQ(bytes, "old") << name;
+    }
+    EXPECT_EQ(f.FilesInOut(), 5u);  // no temporaries left behind
+    // With room on the disk every file is replaced and reported.
+    report = {};
+    EXPECT_TRUE(BuildAllDictionaries(f.data.path(), f.out.path(), "d", report));
+    EXPECT_EQ(report.written.size(), 5u);
+    EXPECT_EQ(f.FilesInOut(), 5u);
+}
+
+TEST(BuildAllDictionaries, MissingOrEmptySourceIsAnError) {
+    FullSources f;
+    std::filesystem::remove(f.data.path() / "user/usertur.txt");
+    std::filesystem::remove(f.data.path() / "tr-en/a.txt");  // the folder stays, empty
+    BuildReport report;
+    EXPECT_FALSE(BuildAllDictionaries(f.data.path(), f.out.path(), "d", report));
+    ASSERT_EQ(report.errors.size(), 2u);
+    EXPECT_EQ(report.errors[0].file, (f.data.path() / "tr-en").string());
+    EXPECT_EQ(report.errors[0].reason, "no entries (an empty source folder or file)");
+    EXPECT_EQ(report.errors[1].file, (f.data.path() / "user/usertur.txt").string());
+    EXPECT_EQ(report.errors[1].reason, "missing: every dictionary needs its source");
+    EXPECT_EQ(f.FilesInOut(), 0u);
 }
 
 TEST(MakeStore, FixtureStoreLooksLikeALoadedOne) {

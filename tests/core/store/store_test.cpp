@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "core/store/data_compiler.h"
@@ -150,7 +151,7 @@ struct ScriptedUi : LoadUi {
         return a;
     }
     void SetOpenFilter(std::string_view f) override { filters.emplace_back(f); }
-    void ReadError(std::string_view t) override { messages.push_back("read error: " + std::string(t)); }
+    void Refused(const FileProblem& p) override { messages.push_back("refused: " + p.Message()); }
 };
 
 struct StoreFiles {
@@ -164,10 +165,11 @@ struct StoreFiles {
         dir.Write(name, s);
     }
     void All() {
-        Main("pavolkx.txt", {"!!!!;h", "book;..FF..;;kitap;;;;;"});
-        Plain("usering.txt", {"*0=h", "car=araba"});
-        Main("zelmorx.txt", {"!!!!;h", "kitap;..FF..;;book;;;;;;", "okul;..FF..;;school;;;;;;"});
-        Plain("usertur.txt", {"*0=h", "araba=car", "ev=house"});
+        Main("pavolkx.txt", {"!!!!;..XX..;h", "book;..FF..;;kitap;;;;;", "şşşş;???;;;;;;;"});
+        Plain("usering.txt", {"*01234567=h", "car=araba", "şşşş=???"});
+        Main("zelmorx.txt",
+             {"!!!!;..XX..;h", "kitap;..FF..;;book;;;;;;", "okul;..FF..;;school;;;;;;", "şşşş;???;;;;;;;;"});
+        Plain("usertur.txt", {"*01234567=h", "araba=car", "ev=house", "şşşş=???"});
         Plain("abbreviate.txt", {"*Abreviations*", "Dr.", "şşşş"});
     }
 };
@@ -182,12 +184,12 @@ TEST(LoadDictionaryStore, LoadsEveryFileAndSetsTheNumbers) {
     LoadOutcome out = LoadDictionaryStore(s, f.dir.path(), ui);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(out.TurkishKeyboard);
-    EXPECT_FALSE(out.StoppedOnReadError);
-    EXPECT_EQ(s.EnTrKeys.size(), 2u);
-    EXPECT_EQ(s.EnUserKeys.ToVector(), (std::vector<std::string>{"car"}));
-    EXPECT_EQ(s.TrEnLastIndex, 2);
-    EXPECT_EQ(s.LastLoadedIndex, 2);  // usertur.txt was read last: 3 lines
-    EXPECT_EQ(s.TrUserKeys.size(), 2u);
+    EXPECT_FALSE(out.Failed());
+    EXPECT_EQ(s.EnTrKeys.size(), 3u);
+    EXPECT_EQ(s.EnUserKeys.ToVector(), (std::vector<std::string>{"car", Cp("şşşş")}));
+    EXPECT_EQ(s.TrEnLastIndex, 3);
+    EXPECT_EQ(s.LastLoadedIndex, 3);  // usertur.txt was read last: 4 lines
+    EXPECT_EQ(s.TrUserKeys.size(), 3u);
     EXPECT_EQ(s.AbbreviationList.size(), 3u);
     EXPECT_EQ(s.SyllableList.ToVector(), (std::vector<std::string>{"a", "ba"}));
 }
@@ -207,7 +209,7 @@ TEST(LoadDictionaryStore, MissingEnglishDictionarySkipsItsUserFileButNotTheTurki
                                                     "Rich Text files(*.rtf)|*.rtf|All files(*.*)|*.*"}));
     EXPECT_TRUE(s.EnTrKeys.empty());
     EXPECT_TRUE(s.EnUserKeys.empty());  // skipped although the file exists
-    EXPECT_EQ(s.TrEnKeys.size(), 3u);
+    EXPECT_EQ(s.TrEnKeys.size(), 4u);
     EXPECT_EQ(s.SyllableList.ToVector(), (std::vector<std::string>{"???"}));
     EXPECT_TRUE(s.AbbreviationList.empty());
     EXPECT_FALSE(out.TurkishKeyboard);
@@ -223,7 +225,7 @@ TEST(LoadDictionaryStore, FileFoundThroughTheDialogIsLoadedFromThere) {
     ui.answers = {elsewhere.path() / "ZELMORX.TXT", elsewhere.path() / "other.txt"};
     DictionaryStore s;
     LoadDictionaryStore(s, f.dir.path(), ui);
-    EXPECT_EQ(s.TrEnKeys.size(), 3u);
+    EXPECT_EQ(s.TrEnKeys.size(), 4u);
     ASSERT_EQ(ui.messages.size(), 4u);
     EXPECT_EQ(ui.messages[1], "zelmorx.txt Bulundu, yüklenecek! ");
     EXPECT_EQ(ui.messages[3], "usertur.txt  DOSYASI YOK, YÜKLENMEDi!");
@@ -243,19 +245,126 @@ TEST(LoadDictionaryStore, TurkishDictionaryHasItsOwnRefusalText) {
     EXPECT_TRUE(s.TrUserKeys.empty());
 }
 
-TEST(LoadDictionaryStore, UnreadableFileStopsTheLoadAndKeepsWhatWasRead) {
+TEST(LoadDictionaryStore, UnreadableFileIsReportedAndTheOtherFilesStillLoad) {
     StoreFiles f;
     f.All();
-    fs::remove(f.dir.path() / "zelmorx.txt");
-    fs::create_directories(f.dir.path() / "zelmorx.txt");  // exists, cannot be read
+    fs::remove(f.dir.path() / "pavolkx.txt");
+    fs::create_directories(f.dir.path() / "pavolkx.txt");  // exists, cannot be read
     ScriptedUi ui;
     DictionaryStore s;
     LoadOutcome out = LoadDictionaryStore(s, f.dir.path(), ui);
-    EXPECT_TRUE(out.StoppedOnReadError);
+    ASSERT_EQ(out.Problems.size(), 1u);
+    EXPECT_EQ(out.Problems[0].file, (f.dir.path() / "pavolkx.txt").string());
+    EXPECT_EQ(out.Problems[0].what, "cannot be read: Is a directory");
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].rfind("read error: ", 0), 0u);
-    EXPECT_EQ(s.EnTrKeys.size(), 2u);
-    EXPECT_TRUE(s.AbbreviationList.empty());
+    EXPECT_EQ(ui.messages[0].rfind("refused: ", 0), 0u);
+    EXPECT_TRUE(s.EnTrKeys.empty());
+    EXPECT_TRUE(s.EnUserKeys.empty());  // a user dictionary needs its main one
+    EXPECT_EQ(s.TrEnKeys.size(), 4u);
+    EXPECT_EQ(s.TrUserKeys.size(), 3u);
+    EXPECT_EQ(s.AbbreviationList.size(), 3u);
+}
+
+// Damaged copies of a sound file: each is refused at load with the line and
+// what is wrong, its lists stay empty, and the other files load.
+TEST(LoadDictionaryStore, CorruptDictionariesAreRefusedWithLineAndReason) {
+    const std::vector<std::string> en = {"!!!!;..XX..;h", "book;..FF..;;kitap;;;;;", "car;..FF..;;araba;;;;;",
+                                         "şşşş;???;;;;;;;"};
+    const std::vector<std::string> user = {"*01234567=h", "car=araba", "ev=house", "şşşş=???"};
+    // Sets the stored byte at `at` to what `decoded` turns into there.
+    auto damage = [](std::string bytes, std::size_t at, std::size_t line_start, char decoded) {
+        const std::size_t pos = at - line_start;  // 0-based in its line
+        bytes[at] = EncodeDictionaryLine(std::string(pos, 'x') + decoded)[pos];
+        return bytes;
+    };
+    auto plain = [](const std::vector<std::string>& lines) {
+        std::string s;
+        for (auto& l : lines) s += Cp(l) + "\r\n";
+        return s;
+    };
+    const std::string good = Shifted(en);
+    const std::size_t line2 = good.find("\r\n") + 2, line3 = good.find("\r\n", line2) + 2;
+    struct Case {
+        std::string name, file, bytes;
+        std::size_t line;
+        std::string what;  // the start of the reason
+    };
+    const std::vector<Case> cases = {
+        {"empty", "pavolkx.txt", "", 0, "the file is empty"},
+        {"truncated", "pavolkx.txt", good.substr(0, good.size() - 12), 4, "the last line is not the closing line"},
+        {"shuffled", "pavolkx.txt", Shifted({en[0], en[2], en[1], en[3]}), 3,
+         "the key 'book' does not sort after 'car' of line 2"},
+        {"header-less", "pavolkx.txt", Shifted({en[1], en[2], en[3]}), 1, "line 1 is not the header line"},
+        {"never shifted", "pavolkx.txt", plain(en), 1, "line 1 is not the header line"},
+        // A damaged byte is found when it decodes to no text, or breaks the
+        // order of the keys; one letter turned into another in a record
+        // cannot be told from an edit (the format has no checksum).
+        {"byte in a record", "pavolkx.txt", damage(good, line2 + 8, line2, '\x07'), 2, "bytes that are no text"},
+        {"byte in a key", "pavolkx.txt", damage(good, line3, line3, 'A'), 3,
+         "the key 'Aar' does not sort after 'book' of line 2"},
+        {"no separator", "pavolkx.txt", Shifted({en[0], "book ..FF..", en[3]}), 2, "no \";\" between key and record"},
+        {"turkish truncated", "zelmorx.txt", Shifted({"!!!!;..XX..;h", "kitap;..FF..;;book;;;;;;"}), 2,
+         "the last line is not the closing line"},
+        {"user empty", "usering.txt", "", 0, "the file is empty"},
+        {"user header-less", "usering.txt", plain({user[1], user[2], user[3]}), 1, "line 1 is not the header line"},
+        {"user shuffled", "usering.txt", plain({user[0], user[2], user[1], user[3]}), 3,
+         "the key 'car' does not sort after 'ev' of line 2"},
+        {"user truncated", "usering.txt", plain({user[0], user[1], user[2]}), 3, "no closing line"},
+        {"user no separator", "usering.txt", plain({user[0], "car araba", user[3]}), 2, "no \"=\""},
+        {"user control byte", "usering.txt", plain({user[0], "car=ara\x01" "ba", user[3]}), 2, "bytes that are no text"},
+    };
+    for (const Case& c : cases) {
+        StoreFiles f;
+        f.All();
+        f.dir.Write(c.file, c.bytes);
+        ScriptedUi ui;
+        DictionaryStore s;
+        LoadOutcome out = LoadDictionaryStore(s, f.dir.path(), ui);
+        ASSERT_EQ(out.Problems.size(), 1u) << c.name;
+        const FileProblem& p = out.Problems[0];
+        EXPECT_EQ(p.file, (f.dir.path() / c.file).string()) << c.name;
+        EXPECT_EQ(p.line, c.line) << c.name << ": " << p.what;
+        EXPECT_EQ(p.what.rfind(c.what, 0), 0u) << c.name << ": " << p.what;
+        EXPECT_NE(p.fix.find("dict build --data data --out " + f.dir.path().string()), std::string::npos) << c.name;
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"refused: " + p.Message()}) << c.name;
+        const bool english = c.file == "pavolkx.txt", turkish = c.file == "zelmorx.txt";
+        EXPECT_EQ(s.EnTrKeys.empty(), english) << c.name;
+        EXPECT_EQ(s.EnUserKeys.empty(), english || c.file == "usering.txt") << c.name;
+        EXPECT_EQ(s.TrEnKeys.empty(), turkish) << c.name;
+        EXPECT_EQ(s.AbbreviationList.size(), 3u) << c.name;
+    }
+}
+
+TEST(LoadDictionaryStore, RefusalOffersTheBackupWhenThereIsOne) {
+    StoreFiles f;
+    f.All();
+    fs::copy_file(f.dir.path() / "zelmorx.txt", f.dir.path() / "zelmorx.txt.bak");
+    f.dir.Write("zelmorx.txt", "");
+    ScriptedUi ui;
+    DictionaryStore s;
+    LoadOutcome out = LoadDictionaryStore(s, f.dir.path(), ui);
+    ASSERT_EQ(out.Problems.size(), 1u);
+    const std::string bak = (f.dir.path() / "zelmorx.txt.bak").string();
+    EXPECT_EQ(out.Problems[0].fix.rfind("restore the previous version (cp " + bak + " ", 0), 0u)
+        << out.Problems[0].fix;
+}
+
+// The compiled data of the tree passes every check.
+TEST(LoadDictionaryStore, BundledDictionariesPassTheChecks) {
+    const fs::path dir = testing::BinaryDir();
+    if (!fs::exists(dir / kEnTrFile)) GTEST_SKIP() << "no compiled data in " << dir;
+    for (auto [name, fields] : {std::pair{kEnTrFile, kEnTrFieldCount}, std::pair{kTrEnFile, kTrEnFieldCount}}) {
+        StringList keys, records;
+        FormatProblem problem;
+        EXPECT_GT(LoadCheckedMainDictionaryFile(dir / name, fields, keys, records, &problem), 2)
+            << name << ":" << problem.line << ": " << problem.what;
+    }
+    for (std::string_view name : {kEnUserFile, kTrUserFile}) {
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(dir / name, bytes, nullptr)) << name;
+        FormatProblem problem = CheckUserDictionaryLines(SplitLines(bytes));
+        EXPECT_FALSE(problem) << name << ":" << problem.line << ": " << problem.what;
+    }
 }
 
 TEST(LoadDictionaryStore, LargeDictionaryLoadsEveryLine) {
@@ -303,6 +412,57 @@ TEST(WriteFileAtomically, FailureHalfWayLeavesTheOldFileAndNoLeftovers) {
         ++files;
     }
     EXPECT_EQ(files, 1);
+}
+
+TEST(WriteFileAtomically, SymlinkedFileIsWrittenThroughTheLink) {
+    TempDir dir;
+    fs::create_directories(dir.path() / "real");
+    auto target = dir.Write("real/pavolkx.txt", "old");
+    fs::create_symlink(target, dir.path() / "pavolkx.txt");
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(dir.path() / "pavolkx.txt", "new", &error)) << error;
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "pavolkx.txt"));
+    std::string got;
+    ReadWholeFile(target, got, nullptr);
+    EXPECT_EQ(got, "new");
+    ReadWholeFile(dir.path() / "real/pavolkx.txt.bak", got, nullptr);
+    EXPECT_EQ(got, "old");
+}
+
+TEST(WriteFileAtomically, BackupThatCannotBeMadeStopsTheSave) {
+    TempDir dir;
+    auto path = dir.Write("usering.txt", "old");
+    fs::create_directories(dir.path() / "usering.txt.bak" / "in-the-way");  // cannot be replaced
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(path, "new", &error));
+    EXPECT_NE(error.find("could not be kept as usering.txt.bak"), std::string::npos) << error;
+    std::string got;
+    ReadWholeFile(path, got, nullptr);
+    EXPECT_EQ(got, "old");
+    int temporaries = 0;
+    for (auto& e : fs::directory_iterator(dir.path())) temporaries += e.path().filename().string()[0] == '.';
+    EXPECT_EQ(temporaries, 0);
+}
+
+TEST(RemoveStaleTemporaries, RemovesOldLeftoversOfKilledSavesOnly) {
+    TempDir dir;
+    auto old_tmp = dir.Write(".pavolkx.txt.a1B2c3", "half a save");
+    auto fresh_tmp = dir.Write(".zelmorx.txt.Zz9Yy8", "a save running now");
+    auto other = dir.Write(".notes.txt.a1B2c3", "not ours");
+    auto dictionary = dir.Write("pavolkx.txt", "kept");
+    const auto hour_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (auto& p : {old_tmp, other, dictionary}) fs::last_write_time(p, hour_ago);
+    EXPECT_EQ(RemoveStaleTemporaries(dir.path(), {kEnTrFile, kTrEnFile}), 1u);
+    EXPECT_FALSE(fs::exists(old_tmp));
+    EXPECT_TRUE(fs::exists(fresh_tmp));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_TRUE(fs::exists(dictionary));
+    // The load removes them at the next start.
+    fs::last_write_time(fresh_tmp, hour_ago);
+    ScriptedUi ui;
+    DictionaryStore s;
+    LoadDictionaryStore(s, dir.path(), ui);
+    EXPECT_FALSE(fs::exists(fresh_tmp));
 }
 
 TEST(WriteFileAtomically, MissingFolderIsAnError) {

@@ -26,9 +26,9 @@ struct Bench {
         switches.ProgramDir = QString::fromStdString(dir.path().string()) + QLatin1Char('/');
     }
     MaintenanceContext Context() {
-        return MaintenanceContext{[this]() -> store::DictionaryStore& { return store; }, switches};
+        return MaintenanceContext{store, switches};
     }
-    store::DictionaryStore store;
+    store::SharedStore store;
     FrameSwitches switches;
     zelmor::testing::TempDir dir;
     ScriptedPrompts prompts;

@@ -34,7 +34,7 @@ TEST(MaintenanceCommands, DictionaryMenuOpensTheWindowsOfTheFrame) {
     Bench b(store::DictionaryStore{});
     TFrameForm frame;
     frame.ProgramDir = b.switches.ProgramDir;
-    frame.MutableStore() = zelmor::testing::MakeStore({.en_tr = {"book;..FF..;*;kitap;;;;;"}});
+    frame.PublishedStore().Publish(std::make_shared<const store::DictionaryStore>(zelmor::testing::MakeStore({.en_tr = {"book;..FF..;*;kitap;;;;;"}})));
     auto* editor = new TEditForm(frame);
     for (const char* item : {"IngTurDictItem", "TurIngDictItem", "UserIngTurItem", "UserTurIngItem",
                              "AbbreviationsItem", "RegEnglishItem", "RegTurkishItem", "PavolkItem", "TurkceItem"})

@@ -72,9 +72,9 @@ TEST(RecordEditorForm, InsertKeepsTheStoreSortedSetsTheFrameStateAndRefusesAnExi
     w.PartEdit(3)->setText(U("ödünç"));
     Click(&w, "InsertButton");
 
-    EXPECT_EQ(Keys(b.store.EnTrKeys),
+    EXPECT_EQ(Keys(b.store->EnTrKeys),
               (std::vector<std::string>{"!!!!", "apple", "bank", "book", "go", "zebra", "şşşş"}));
-    EXPECT_EQ(zelmor::testing::Utf8(b.store.EnTrRecords[2]), "..PP..;;banka;ödünç;;;;");
+    EXPECT_EQ(zelmor::testing::Utf8(b.store->EnTrRecords[2]), "..PP..;;banka;ödünç;;;;");
     EXPECT_EQ(b.switches.EnRecordEditState, 22);
     EXPECT_EQ(b.LastText(), "GEÇİCİ KAYIT YAPILDI !..:dFSize=6");
     EXPECT_TRUE(w.Listing()->toPlainText().contains(
@@ -85,7 +85,7 @@ TEST(RecordEditorForm, InsertKeepsTheStoreSortedSetsTheFrameStateAndRefusesAnExi
     Click(&w, "InsertButton");
     EXPECT_EQ(b.LastText(), "KELİME KAYDI VAR!..");
     EXPECT_EQ(b.prompts.questions.size(), boxes + 1);
-    EXPECT_EQ(b.store.EnTrKeys.size(), 7u);
+    EXPECT_EQ(b.store->EnTrKeys.size(), 7u);
 
     // Showing the window again is a new activation: the warning state goes.
     w.hide();
@@ -107,7 +107,7 @@ TEST(RecordEditorForm, EditedListingIsRebuiltFirstWhenTheUserAgrees) {
     Click(&w, "InsertButton");
     ASSERT_GE(b.prompts.questions.size(), 3u);
     EXPECT_EQ(b.Boxes()[0], "Memo1 de değişiklik var |Memo1 Kayit için O.K ?  ");
-    EXPECT_EQ(Keys(b.store.EnTrKeys),
+    EXPECT_EQ(Keys(b.store->EnTrKeys),
               (std::vector<std::string>{"!!!!", "apple", "book", "cat", "dog", "go", "zebra", "şşşş"}));
     EXPECT_EQ(b.switches.EnRecordEditState, 22);
 }
@@ -133,7 +133,7 @@ TEST(RecordEditorForm, CloseSavesTheFileAfterConfirmationAndResetsTheModes) {
     EXPECT_NE(b.LastText().find(" dSX=6"), std::string::npos);
     std::string bytes, error;
     ASSERT_TRUE(store::ReadWholeFile(path, bytes, &error)) << error;
-    EXPECT_EQ(bytes, maintenance::EncodeMainDictionaryFile(b.store.EnTrKeys, b.store.EnTrRecords));
+    EXPECT_EQ(bytes, maintenance::EncodeMainDictionaryFile(b.store->EnTrKeys, b.store->EnTrRecords));
     EXPECT_EQ(b.switches.EnRecordEditState, 0);
     EXPECT_EQ(b.switches.EngineMode, U("M47"));
 }
@@ -171,13 +171,13 @@ TEST(RecordEditorForm, RefusedOverwriteKeepsFileStateAndEngineModeButCancelledPr
 TEST(RecordEditorForm, FrameCloseQueryWarnsWhileAnInsertIsUnsaved) {
     Bench b(store::DictionaryStore{});
     TFrameForm frame;
-    frame.MutableStore() = EnStore();
+    frame.PublishedStore().Publish(std::make_shared<const store::DictionaryStore>(EnStore()));
     TForm1 w(MaintenanceContext::Of(frame));
     w.show();
     w.KeyEdit()->setText(U("bank"));
     Click(&w, "InsertButton");
     ASSERT_EQ(frame.EnRecordEditState, 22);
-    EXPECT_EQ(frame.MutableStore().EnTrKeys.size(), 7u);
+    EXPECT_EQ(frame.Store().EnTrKeys.size(), 7u);
 
     b.prompts.answers = {QMessageBox::Yes};
     EXPECT_FALSE(frame.CloseQuery());
@@ -292,10 +292,10 @@ TEST(RecordEditorForm, TurkishEditorCorrectsWithNineFieldsAndRefusesAnUnsoundLis
     // store stays as it was.
     Click(&w, "ListingButton");
     w.Listing()->appendPlainText(U("armut;..FF..;NN;pear;;;;;;\narmut;..FF..;NN;pears;;;;;;"));
-    const std::size_t before = b.store.TrEnKeys.size();
+    const std::size_t before = b.store->TrEnKeys.size();
     Click(&w, "RebuildButton");
     EXPECT_EQ(b.prompts.questions.back().caption, U("Error"));
-    EXPECT_EQ(b.store.TrEnKeys.size(), before);
+    EXPECT_EQ(b.store->TrEnKeys.size(), before);
     EXPECT_TRUE(w.ListingEdited());
 
     // A sound listing rebuilds the store; the state is the Turkish one.
@@ -303,7 +303,7 @@ TEST(RecordEditorForm, TurkishEditorCorrectsWithNineFieldsAndRefusesAnUnsoundLis
     w.Listing()->appendPlainText(U("armut;..FF..;NN;pear;;;;;;"));
     Click(&w, "RebuildButton");
     EXPECT_EQ(b.LastText(), "GEÇiCi KAYIT YAPILDI !..:dFSize=5");
-    EXPECT_EQ(Keys(b.store.TrEnKeys), (std::vector<std::string>{"!!!!", "armut", "elma", "git", "kitap", "şşşş"}));
+    EXPECT_EQ(Keys(b.store->TrEnKeys), (std::vector<std::string>{"!!!!", "armut", "elma", "git", "kitap", "şşşş"}));
     EXPECT_EQ(b.switches.TrRecordEditState, 33);
     EXPECT_EQ(b.switches.EnRecordEditState, 0);
 }

@@ -48,7 +48,7 @@ TEST(UserDictionaryForm, ActivationLoadsTheFileAndIndexRewritesFileAndStore) {
     EXPECT_EQ(file, header + "\r\nbye=???\r\ncar=araba\r\ngood morning=günaydın\r\nşşşş=???\r\n");
     EXPECT_EQ(w.TextArea()->toPlainText(),
               QString::fromStdString(header) + U("\nbye=???\ncar=araba\ngood morning=günaydın\nşşşş=???"));
-    EXPECT_EQ(Pairs(b.store.EnUserKeys, b.store.EnUserRecords),
+    EXPECT_EQ(Pairs(b.store->EnUserKeys, b.store->EnUserRecords),
               (std::vector<std::string>{"bye=???", "car=araba", "good morning=günaydın", "şşşş=???"}));
 
     // Activated again: the file is read anew, unsaved edits go.
@@ -68,7 +68,7 @@ TEST(UserDictionaryForm, CancelledSaveKeepsTheFileButTheStoreTakesTheNewLists) {
     Click(&w, "IndexButton");
     EXPECT_EQ(b.Boxes().at(0), "OK Dügmesine basin|usertur.txt düzenlenecek");
     EXPECT_EQ(ReadUtf8(b.dir.path() / "usertur.txt"), "merhaba=hello\r\n");
-    EXPECT_EQ(Pairs(b.store.TrUserKeys, b.store.TrUserRecords),
+    EXPECT_EQ(Pairs(b.store->TrUserKeys, b.store->TrUserRecords),
               (std::vector<std::string>{"günaydın=good morning", "şşşş=???"}));
 
     w.TextArea()->clear();
@@ -124,7 +124,7 @@ TEST(AbbreviationForm, IndexRefusesWithoutHeaderAndWritesSortedUniqueList) {
               "OK Dügmesine basin|indeksleme yapıldı, abbreviate.txt dosyasına kayıt için ");
     EXPECT_EQ(b.LastText(), "kayıt =5");
     EXPECT_EQ(ReadUtf8(b.dir.path() / "abbreviate.txt"), "*Abreviations*\r\nCo.\r\nDr.\r\nMr.\r\netc.\r\nşşşş\r\n");
-    EXPECT_EQ(Keys(b.store.AbbreviationList),
+    EXPECT_EQ(Keys(b.store->AbbreviationList),
               (std::vector<std::string>{"*Abreviations*", "Co.", "Dr.", "Mr.", "etc.", "şşşş"}));
     EXPECT_EQ(w.TextArea()->toPlainText(), U("*Abreviations*\nCo.\nDr.\nMr.\netc.\nşşşş"));
 }

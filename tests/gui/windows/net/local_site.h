@@ -23,6 +23,9 @@ struct Route {
     QByteArray extra_headers;     // complete "Name: value\r\n" lines
     qint64 announced_length = -2;  // -2: the body's size, -1: no Content-Length
     bool never_answer = false;
+    /// After the body, the same bytes again and again until the client
+    /// hangs up (a hostile or broken server).
+    bool endless = false;
 };
 
 class LocalSite {
@@ -66,6 +69,15 @@ private:
             answer += "\r\n";
             answer += r.body;
             s->write(answer);
+            if (r.endless) {
+                // More body whenever the last chunk has left, until the
+                // client closes the connection.
+                QObject::connect(s, &QTcpSocket::bytesWritten, s, [s, chunk = r.body] {
+                    if (s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < chunk.size())
+                        s->write(chunk);
+                });
+                return;
+            }
             s->disconnectFromHost();
         });
     }

@@ -2,6 +2,7 @@
 // test itself on 127.0.0.1 (a small QTcpServer answering HTTP/1.1 with
 // "Connection: close"); no other address is ever contacted.
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -178,6 +179,22 @@ TEST(SoundDownloadsTest, RedirectOnTheSameSiteIsFollowed) {
     EXPECT_EQ(FetchSoundFile(downloader, dir.path(), SoundFolder::Syllables, "A_.WAV"),
               DownloadResult::Ok);
     EXPECT_EQ(ReadBytes(dir.path() / "trwav/A_.WAV"), "moved");
+}
+
+TEST(SoundDownloadsTest, EndlessErrorBodyIsNotWaitedFor) {
+    // A server that answers 500 and then never stops sending: the status
+    // decides as soon as the headers arrive, long before the timeout, and
+    // the unread body is not kept in memory meanwhile.
+    LocalSite site;
+    site.Set("/trwav/A_.WAV", {500, QByteArray(64 * 1024, 'x'), {}, -1, false, /*endless=*/true});
+    TempDir dir;
+    Downloader downloader(site.url(), 20000);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(FetchSoundFile(downloader, dir.path(), SoundFolder::Syllables, "A_.WAV"),
+              DownloadResult::HttpError);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(FilesBelow(dir.path()), std::vector<std::string>{});
 }
 
 TEST(SoundDownloadsTest, TimeoutLeavesNoFileBehind) {

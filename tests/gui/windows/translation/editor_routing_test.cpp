@@ -40,7 +40,7 @@ TEST(EditorRouting, SelectionLengthChoosesTheWindow) {
     RegisterTranslationWindows();
     {
         TFrameForm frame;
-        frame.MutableStore() = testing::MakeStore({});
+        frame.PublishedStore().Publish(std::make_shared<const store::DictionaryStore>(testing::MakeStore({})));
         TEditForm editor(frame);
         TranslationWindowSet& w = ProgramTranslationWindows(frame);
 

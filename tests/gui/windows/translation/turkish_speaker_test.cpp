@@ -88,7 +88,7 @@ TEST_F(SpeakerTest, FrameIndexIsCheckedOncePerRunAndANewerOneIsSaved) {
 
     TFrameForm frame;
     frame.ProgramDir = DirOf(dir);
-    frame.MutableStore().SyllableList = store::StringList{"*1.0 _ZELMOR", "*XQ_.WAV"};
+    frame.PublishedStore().Edit([](store::DictionaryStore& s) { s.SyllableList = store::StringList{"*1.0 _ZELMOR", "*XQ_.WAV"}; });
 
     auto first = CreateTurkishSpeaker(frame, Setup(true, false, &frame));
     first->Speak(U("merhaba"), 70);
