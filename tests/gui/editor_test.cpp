@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QFile>
@@ -97,7 +98,7 @@ TEST_F(EditorTest, EveryShortcutShownInAMenuWorksFromTheFocusedEditor) {
                 }
             }
         };
-        for (QAction* top : e->Action(QStringLiteral("FileMenu"))->parentWidget()->actions())
+        for (QAction* top : e->findChild<QMenuBar*>()->actions())
             if (top->isVisible() && top->menu()) walk(top->menu());
 
         // The three that did nothing: Ctrl+S saves (here: asks for a name),

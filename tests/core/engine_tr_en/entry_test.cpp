@@ -278,9 +278,9 @@ TEST(TrCommandLine, InvalidUtf8IsAnErrorNamingTheLine) {
     zelmor::testing::TempDir dir;
     auto input = dir.Write("in.txt", "kitap\nev \xff\xfe oku\n");
     int status = 0;
-    std::string out = RunCommand(cli.string() + " translate tr-en --lines --data " + dir.path().string() + " < " +
-                              input.string() + " 2>&1",
-                          &status);
+    // The bundled dictionaries: the lines before the bad one are translated
+    // as they are read, then the command stops naming the line.
+    std::string out = RunCommand(cli.string() + " translate tr-en --lines < " + input.string() + " 2>&1", &status);
     EXPECT_NE(status, 0);
     EXPECT_NE(out.find("line 2"), std::string::npos) << out;
 }

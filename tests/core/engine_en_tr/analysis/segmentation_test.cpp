@@ -118,13 +118,16 @@ TEST(ScanToken, ReportsTokenSeparatorAndFlags) {
     EXPECT_FALSE(f.engine.ScanToken(text, pos).found);  // stays at the end
 }
 
-TEST(Capitals, AllCapitalsSentenceLooksAtTheLastLongWord) {
+TEST(Capitals, AllCapitalsSentenceNeedsEveryWordInCapitals) {
     EngineFixture f({});
     EXPECT_TRUE(f.engine.AllCapitalsSentence(Cp("HELLO WORLD")));
-    EXPECT_TRUE(f.engine.AllCapitalsSentence(Cp("hello *WORLD a")));
     EXPECT_TRUE(f.engine.AllCapitalsSentence(Cp("GÜZEL ÇİÇEK")));
+    EXPECT_TRUE(f.engine.AllCapitalsSentence(Cp("I WATCH *TV a")));   // one-letter words say nothing
+    EXPECT_TRUE(f.engine.AllCapitalsSentence(Cp("HELLO 123")));       // nor do numbers
+    // One acronym does not make a shouted sentence ("It's OK.").
+    EXPECT_FALSE(f.engine.AllCapitalsSentence(Cp("it's *OK.")));
+    EXPECT_FALSE(f.engine.AllCapitalsSentence(Cp("hello *WORLD a")));
     EXPECT_FALSE(f.engine.AllCapitalsSentence(Cp("HELLO World")));
-    EXPECT_FALSE(f.engine.AllCapitalsSentence(Cp("HELLO 123")));
     EXPECT_FALSE(f.engine.AllCapitalsSentence(Cp("A I")));
     EXPECT_FALSE(f.engine.AllCapitalsSentence(""));
 }
