@@ -25,7 +25,7 @@ build_packages=(
   lintian dpkg-dev
   xvfb xauth
   libx11-dev
-  libcpp-httplib-dev nlohmann-json3-dev curl
+  libcpp-httplib-dev curl
 )
 packages=("${run_packages[@]}" "${build_packages[@]}")
 
