@@ -167,7 +167,10 @@ void TPacedDialog::Schedule() {
     if (!pacer_) return;
     std::optional<std::int64_t> due = pacer_->NextDue();
     if (!due) return;
-    const std::int64_t wait = std::max<std::int64_t>(0, *due - context_.Now());
+    // A step already due (the pacer may say so with the lowest time there is)
+    // runs at once; the subtraction alone could overflow.
+    const std::int64_t now = context_.Now();
+    const std::int64_t wait = *due <= now ? 0 : *due - now;
     timer_.start(static_cast<int>(std::min<std::int64_t>(wait, 60000)));
 }
 
