@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdint>
 
+#include "core/text/utf8.h"
+
 namespace zelmor::service {
 namespace {
 
@@ -39,23 +41,10 @@ bool OpensMarkup(std::string_view s, std::size_t at) {
     return std::isalpha(static_cast<unsigned char>(c)) || c == '/' || c == '!' || c == '?';
 }
 
+// Entities may name any number; what UTF-8 cannot carry becomes U+FFFD.
 void AppendUtf8(std::string& out, std::uint32_t cp) {
     if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    text::AppendUtf8(out, static_cast<char32_t>(cp));
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }

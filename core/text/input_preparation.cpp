@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/text/cp1254.h"
+#include "core/text/utf8.h"
 
 namespace zelmor::text {
 
@@ -90,24 +91,6 @@ std::optional<char32_t> Compose(char32_t base, char32_t mark) {
     for (const Composition& c : kCompositions)
         if (c.base == static_cast<char>(base) && c.mark == mark) return c.composed;
     return std::nullopt;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 }  // namespace
